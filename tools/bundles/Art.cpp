@@ -4,9 +4,8 @@
 #include "common/Image.h"
 
 #include <rapidxml/rapidxml.hpp>
-#include <stb/stb_image.h>
-
 #include <spawn.h>
+#include <stb/stb_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,7 +106,8 @@ PackedSymbol packPicture(const fs::path& picture)
     if (!stbi_info(picture.c_str(), &width, &height, nullptr)) {
         throw std::runtime_error(stbi_failure_reason());
     }
-    return {Kind::Picture, {.width = static_cast<float>(width), .height = static_cast<float>(height)}, readFile(picture)};
+    return {
+        Kind::Picture, {.width = static_cast<float>(width), .height = static_cast<float>(height)}, readFile(picture)};
 }
 
 } // namespace glimmora::tools
