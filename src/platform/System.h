@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glimmora {
+
+/// The machine round the program.
+class System {
+public:
+    virtual ~System() = default;
+
+    /// Such as "Linux", "Macintosh", "Windows", "Android" or "iPhone".
+    virtual std::string operatingSystem() const = 0;
+    /// The user's interface languages, best first, such as "en-GB".
+    virtual std::vector<std::string> languages() const = 0;
+    virtual std::int64_t millisecondsSinceEpoch() const = 0;
+    /// Unpredictable bits, fit for seeds and secrets.
+    virtual std::uint32_t entropy() = 0;
+
+    /// A line for the developer about something that went wrong: standard error, or the browser's console.
+    virtual void logError(std::string_view line) = 0;
+
+    virtual void copyToClipboard(const std::string& text) = 0;
+    /// Opens an http(s) address in a new browser window, and ignores any other.
+    virtual void openLink(const std::string& url) = 0;
+    virtual void keepScreenAwake(bool on) = 0;
+    /// Ends the application once the present event has been handled. A page starts it afresh when it is next shown.
+    virtual void exit() = 0;
+};
+
+} // namespace glimmora
