@@ -1,0 +1,136 @@
+#include "faces/ParticleField.h"
+
+#include <boost/beast/zlib/deflate_stream.hpp>
+#include <boost/endian/buffers.hpp>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace glimmora::tools {
+namespace {
+
+// The layers' scales and `offsetZ` in the settings document rest on these.
+constexpr int COLUMNS = 256, ROWS = 176, EYE_COLUMN = 142;
+constexpr float PITCH = 1.1f;
+
+constexpr int FLAT_NORMAL = 127;
+/// What a slope of 1 adds to a normal byte: as in a user's face, so that one layer suits both.
+constexpr float NORMAL_LEVELS = 8;
+/// Darker places get no particles.
+constexpr float FAINTEST = 0.03f;
+constexpr float SHARPENING = 0.6f;
+
+using Record = std::array<unsigned char, 8>;
+
+vec2 placeOf(int column, int row)
+{
+    return vec2(ROWS / 2 - row, column - EYE_COLUMN) * PITCH;
+}
+
+unsigned char toByte(float level)
+{
+    return static_cast<unsigned char>(std::lround(std::clamp(level, 0.f, 255.f)));
+}
+
+/// The light of every cell of the field, and its claim to a particle of its own.
+struct Cell {
+    float light, claim;
+
+    /// The share of such cells that get one.
+    float share(float generosity) const { return light < FAINTEST ? 0 : std::min(claim * generosity, 1.f); }
+};
+
+/// The eyes, the nose and the mouth have the first claim. Towards the edges the face thins out into single sparks.
+std::vector<Cell> surveyCells(const Sheet& portrait)
+{
+    const Sheet fine = portrait.blurred(0.3f * PITCH), coarse = portrait.blurred(2.5f * PITCH);
+    std::vector<Cell> cells;
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < COLUMNS; ++column) {
+            const vec2 place = placeOf(column, row);
+            const float light = fine(place) + SHARPENING * (fine(place) - coarse(place));
+            const float features = std::max(bell(place - vec2(0, 3), {55, 22}), bell(place - vec2(0, -55), {32, 36}));
+            cells.push_back({light, light * (1 + 4 * features)});
+        }
+    return cells;
+}
+
+float generosityFor(const std::vector<Cell>& cells, int particles)
+{
+    float low = 0, high = 64;
+    while (high - low > 1e-3f) {
+        const float middle = (low + high) / 2;
+        double count = 0;
+        for (const Cell& cell : cells)
+            count += cell.share(middle);
+        (count < particles ? low : high) = middle;
+    }
+    return high;
+}
+
+/// Picks cells by error diffusion, which spaces them evenly, and gives each the light of those passed over.
+std::vector<Record> stipple(const Head& head, const std::vector<Cell>& cells, float generosity)
+{
+    const Sheet form = head.height.blurred(PITCH);
+    std::vector<float> owed(cells.size() + COLUMNS + 1);
+    std::vector<Record> records;
+    for (int index = 0; index < COLUMNS * ROWS; ++index) {
+        const float share = cells[index].share(generosity);
+        if (share == 0)
+            continue;
+        const float due = share + owed[index];
+        const bool picked = due >= 0.5f;
+        for (const auto& [ahead, sixteenths] : {std::pair{1, 7}, {COLUMNS - 1, 3}, {COLUMNS, 5}, {COLUMNS + 1, 1}})
+            owed[index + ahead] += (due - picked) * sixteenths / 16;
+        if (!picked)
+            continue;
+
+        const int column = index % COLUMNS, row = index / COLUMNS;
+        const vec2 place = placeOf(column, row);
+        const vec2 slope = form.slope(place) * NORMAL_LEVELS;
+        const float depth = 255 - (head.height(place) - EAR_PLANE) * DEPTH_LEVELS_PER_MILLIMETRE;
+        const unsigned char grey = toByte(255 * cells[index].light / share);
+        records.push_back({toByte(column), toByte(row), toByte(depth), toByte(FLAT_NORMAL - slope.y),
+                           toByte(FLAT_NORMAL + slope.x), grey, grey, grey});
+    }
+    return records;
+}
+
+std::string deflate(const std::vector<Record>& records)
+{
+    namespace zlib = boost::beast::zlib;
+    zlib::deflate_stream stream;
+    const std::size_t size = records.size() * sizeof(Record);
+    std::string block(stream.upper_bound(size), '\0');
+    zlib::z_params buffers{
+        .next_in = records.data(), .avail_in = size, .next_out = block.data(), .avail_out = block.size()};
+    boost::beast::error_code outcome;
+    stream.write(buffers, zlib::Flush::finish, outcome);
+    if (outcome != zlib::error::end_of_stream)
+        throw std::runtime_error("cannot compress the particle field: " + outcome.message());
+    block.resize(buffers.total_out);
+    return block;
+}
+
+template <class BigEndian>
+void append(std::string& file, BigEndian number)
+{
+    file.append(number.data(), number.data() + sizeof number);
+}
+
+} // namespace
+
+std::string makeParticleField(const Head& head, const Sheet& portrait, int particles)
+{
+    const std::vector<Cell> cells = surveyCells(portrait);
+    const std::string block = deflate(stipple(head, cells, generosityFor(cells, particles)));
+
+    std::string file;
+    for (const int bound : {0, COLUMNS, 0, ROWS, 0, 255})
+        append(file, boost::endian::big_int16_buf_t(bound));
+    append(file, boost::endian::big_uint32_buf_t(block.size()));
+    return file + block;
+}
+
+} // namespace glimmora::tools
