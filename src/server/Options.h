@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace glimmora::server {
+
+/// The command line.
+struct Options {
+    std::string site;
+    std::string data;
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 0;
+    bool allowSettingsSave = false;
+};
+
+} // namespace glimmora::server

@@ -1,0 +1,227 @@
+#include "server/http/HttpServer.h"
+
+// Asio 1.74 uses std::exchange without including its header.
+// clang-format off
+#include <utility>
+// clang-format on
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
+
+#include <iostream>
+#include <sstream>
+
+namespace glimmora::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::awaitable;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+constexpr int MAX_CONNECTIONS = 256;
+constexpr int WORKER_THREADS = 8;
+constexpr std::uint32_t MAX_HEADER_BYTES = 16 << 10;
+constexpr std::uint64_t MAX_BODY_BYTES = 4 << 20;
+constexpr std::size_t PIECE_BYTES = 64 << 10;
+
+constexpr auto HEADER_TIME = 10s; ///< For a whole header, the wait for its first byte included.
+constexpr auto BODY_TIME = 60s;   ///< For the whole body of a request.
+constexpr auto STALL_TIME = 10s;  ///< For any more of that body.
+constexpr auto PIECE_TIME = 60s;  ///< For the client to take one piece of a response.
+constexpr auto LINGER_TIME = 2s;
+constexpr auto ACCEPT_PAUSE = 50ms;
+
+/// What the connections share. They all run on one thread, and hand anything slow to the workers.
+struct Shared {
+    const Handler& handler;
+    asio::thread_pool workers{WORKER_THREADS};
+    int connections = 0;
+};
+
+awaitable<Response> runHandler(const Handler& handler, const Request& request)
+{
+    try {
+        co_return handler(request);
+    } catch (const std::exception& error) {
+        std::cerr << "glimmora-server: " + std::string(error.what()) + '\n';
+    }
+    Response failure = Response::text(Status::INTERNAL_ERROR, "The server could not do that.");
+    failure.allowAnyOrigin();
+    co_return failure;
+}
+
+Response refusal(beast::error_code fault)
+{
+    Response response =
+        fault == http::error::body_limit     ? Response::text(Status::CONTENT_TOO_LARGE, "The request is too large.")
+        : fault == http::error::header_limit ? Response::text(Status::HEADERS_TOO_LARGE, "The header is too large.")
+                                             : Response::text(Status::BAD_REQUEST, "The request is malformed.");
+    response.allowAnyOrigin();
+    return response;
+}
+
+std::string headerOf(const Response& response, bool keepAlive)
+{
+    http::response<http::empty_body> message;
+    message.result(static_cast<unsigned>(response.status));
+    for (const auto& [name, value] : response.headers)
+        message.set(name, value);
+    message.set("X-Content-Type-Options", "nosniff");
+    message.keep_alive(keepAlive);
+    if (response.status != Status::NO_CONTENT && response.status != Status::NOT_MODIFIED)
+        message.content_length(response.body.size());
+    return (std::ostringstream() << message.base()).str();
+}
+
+/// One client. A failure to send throws, which drops the connection.
+class Connection {
+public:
+    Connection(tcp::socket socket, Shared& shared) : stream_(std::move(socket)), shared_(shared)
+    {
+        ++shared_.connections;
+    }
+    ~Connection() { --shared_.connections; }
+
+    static awaitable<void> run(std::unique_ptr<Connection> self)
+    {
+        self->stream_.socket().set_option(tcp::no_delay(true));
+        while (self->keepAlive_)
+            co_await self->exchange();
+        co_await self->linger();
+    }
+
+private:
+    awaitable<void> exchange()
+    {
+        Request request;
+        const beast::error_code fault = co_await receive(request);
+        keepAlive_ = keepAlive_ && !fault;
+        if (fault == http::error::end_of_stream || fault == beast::error::timeout)
+            co_return;
+
+        Response response;
+        if (fault)
+            response = refusal(fault);
+        else
+            response = co_await asio::co_spawn(shared_.workers, runHandler(shared_.handler, request), use_awaitable);
+
+        co_await send(headerOf(response, keepAlive_));
+        while (request.method != "HEAD" && response.body.size() > 0)
+            co_await send(response.body.take(PIECE_BYTES));
+    }
+
+    awaitable<beast::error_code> receive(Request& request)
+    {
+        http::request_parser<http::string_body> parser;
+        parser.header_limit(MAX_HEADER_BYTES);
+        parser.body_limit(MAX_BODY_BYTES);
+        auto& message = parser.get();
+        beast::error_code fault;
+
+        stream_.expires_after(HEADER_TIME);
+        co_await http::async_read_header(stream_, buffer_, parser, asio::redirect_error(use_awaitable, fault));
+        if (fault)
+            co_return fault;
+        keepAlive_ = message.keep_alive() && message.version() >= 11;
+        request.method = std::string(message.method_string());
+        for (const auto& field : message)
+            request.headers.emplace(boost::to_lower_copy(std::string(field.name_string())), std::string(field.value()));
+        if (!request.setTarget(std::string(message.target())))
+            co_return http::error::bad_target;
+
+        if (beast::iequals(message[http::field::expect], "100-continue"))
+            co_await send("HTTP/1.1 100 Continue\r\n\r\n");
+        const auto deadline = std::chrono::steady_clock::now() + BODY_TIME;
+        while (!fault && !parser.is_done()) {
+            buffer_.reserve(PIECE_BYTES); // Beast reads no more at a time than the buffer has room for.
+            stream_.expires_at(std::min(deadline, std::chrono::steady_clock::now() + STALL_TIME));
+            co_await http::async_read_some(stream_, buffer_, parser, asio::redirect_error(use_awaitable, fault));
+        }
+        request.body = std::move(message.body());
+        co_return fault;
+    }
+
+    awaitable<void> send(std::string bytes)
+    {
+        stream_.expires_after(PIECE_TIME);
+        co_await asio::async_write(stream_, asio::buffer(bytes), use_awaitable);
+    }
+
+    /// Closing with input unread resets the connection, and a client that is still sending would miss its refusal.
+    awaitable<void> linger()
+    {
+        beast::error_code end;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, end);
+        stream_.expires_after(LINGER_TIME);
+        buffer_.clear();
+        while (!end)
+            co_await stream_.async_read_some(buffer_.prepare(PIECE_BYTES), asio::redirect_error(use_awaitable, end));
+    }
+
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_{PIECE_BYTES};
+    Shared& shared_;
+    bool keepAlive_ = true;
+};
+
+awaitable<void> acceptConnections(tcp::acceptor& acceptor, Shared& shared)
+{
+    asio::steady_timer pause(acceptor.get_executor());
+    for (;;) {
+        if (shared.connections < MAX_CONNECTIONS) {
+            beast::error_code fault;
+            tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, fault));
+            if (!fault) {
+                auto connection = std::make_unique<Connection>(std::move(socket), shared);
+                asio::co_spawn(acceptor.get_executor(), Connection::run(std::move(connection)), asio::detached);
+                continue;
+            }
+        }
+        // Full, or out of descriptors: newcomers wait in the system's queue.
+        pause.expires_after(ACCEPT_PAUSE);
+        co_await pause.async_wait(use_awaitable);
+    }
+}
+
+tcp::acceptor listen(asio::io_context& context, const std::string& host, const std::string& port)
+{
+    try {
+        return {context, tcp::resolver(context).resolve(host, port)->endpoint()};
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error("Cannot listen on " + host + ", port " + port + ": " + error.code().message());
+    }
+}
+
+} // namespace
+
+void serveHttp(const std::string& host, std::uint16_t port, const Handler& handler,
+               const std::function<void(const std::string&)>& onListening)
+{
+    Shared shared{handler};
+    asio::io_context context;
+    tcp::acceptor acceptor = listen(context, host, std::to_string(port));
+    asio::co_spawn(context, acceptConnections(acceptor, shared), asio::detached);
+
+    asio::signal_set signals(context, SIGINT, SIGTERM);
+    signals.async_wait([&](beast::error_code, int) { context.stop(); });
+
+    onListening((std::ostringstream() << "http://" << acceptor.local_endpoint() << '/').str());
+    context.run();
+    // The handlers that are under way finish before their requests go.
+    shared.workers.join();
+}
+
+} // namespace glimmora::server
