@@ -52,11 +52,12 @@ class Robustness(ServerTest):
 
     def test_oversized_and_malformed_requests_are_refused(self):
         megabyte = bytes(1 << 20)
+        chunked = UPLOAD_HEADER + b"Transfer-Encoding: chunked\r\n\r\n"
         for name, message, status in [
             ("announced", UPLOAD_HEADER + b"Content-Length: 99999999999\r\n\r\nabc", 413),
             ("sent", UPLOAD_HEADER + b"Content-Length: 5242880\r\n\r\n" + megabyte * 5, 413),
-            ("chunked", UPLOAD_HEADER + b"Transfer-Encoding: chunked\r\n\r\n" + (b"100000\r\n" + megabyte + b"\r\n") * 5, 413),
-            ("endless chunk line", UPLOAD_HEADER + b"Transfer-Encoding: chunked\r\n\r\n1;" + b"a" * 200_000, 400),
+            ("chunked", chunked + (b"100000\r\n" + megabyte + b"\r\n") * 5, 413),
+            ("endless chunk line", chunked + b"1;" + b"a" * 200_000, 400),
             ("long header", b"GET / HTTP/1.1\r\nA: " + b"a" * 100_000, 431),
             ("not HTTP", b"\x16\x03\x01 hello\r\n\r\n", 400),
         ]:

@@ -2,7 +2,7 @@ from harness import ServerTest
 
 PATH = "assets/xml/settings.xml"
 OLD = b"<SettingsData><PresetData/></SettingsData>"
-NEW = '<?xml version="1.0"?>\n<SettingsData>\n  <PresetData name="é"><LayerData/></PresetData>\n</SettingsData>\n'.encode()
+NEW = '<?xml version="1.0"?>\n<SettingsData><PresetData name="é"><LayerData/></PresetData></SettingsData>\n'.encode()
 
 
 class Settings(ServerTest):

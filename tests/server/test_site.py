@@ -25,7 +25,8 @@ class Site(ServerTest):
                 self.assertEqual(reply.headers["Access-Control-Allow-Origin"], "*")
 
     def test_head_has_the_length_and_no_body(self):
-        with self.send_raw(b"HEAD / HTTP/1.1\r\n\r\nGET / HTTP/1.1\r\nConnection: close\r\n\r\n").makefile("rb") as stream:
+        connection = self.send_raw(b"HEAD / HTTP/1.1\r\n\r\nGET / HTTP/1.1\r\nConnection: close\r\n\r\n")
+        with connection.makefile("rb") as stream:
             head, get, body = stream.read().split(b"\r\n\r\n")
         self.assertIn(b"Content-Length: %d" % len(body), head)
         self.assertTrue(get.startswith(b"HTTP/1.1 200"))
