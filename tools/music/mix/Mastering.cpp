@@ -7,7 +7,7 @@
 namespace glimmora::tools {
 namespace {
 
-constexpr float SONG_DECIBELS = -15.5f; ///< Of the loudest passage, as the ear weighs it.
+constexpr float SONG_DECIBELS = -14.0f; ///< Of the loudest passage, as the ear weighs it.
 constexpr double PASSAGE_SECONDS = 12;
 constexpr float CEILING_DECIBELS = -2; ///< Leaves room for the overshoot of MP3 coding.
 constexpr float RUMBLE = 28;           ///< Hertz.
