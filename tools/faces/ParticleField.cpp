@@ -13,12 +13,18 @@ namespace {
 // The layers' scales and `offsetZ` in the settings document rest on these.
 constexpr int COLUMNS = 256, ROWS = 176, EYE_COLUMN = 142;
 constexpr float PITCH = 1.1f;
+/// From the face, in its own millimetres.
+constexpr float CAMERA_DISTANCE = 380;
 
 constexpr int FLAT_NORMAL = 127;
 /// What a slope of 1 adds to a normal byte: as in a user's face, so that one layer suits both.
 constexpr float NORMAL_LEVELS = 8;
 /// Darker places get no particles.
-constexpr float FAINTEST = 0.03f;
+constexpr float FAINTEST = 0.015f;
+/// At 1 a particle takes all the light of the cells passed over around it; below, the face dims as it thins out.
+constexpr float INHERITANCE = 0.8f;
+/// Brings the highlights up to those of a user's picture, which is levelled to reach white.
+constexpr float GAIN = 1.25f;
 constexpr float SHARPENING = 0.6f;
 
 using Record = std::array<unsigned char, 8>;
@@ -33,6 +39,13 @@ unsigned char toByte(float level)
     return static_cast<unsigned char>(std::lround(std::clamp(level, 0.f, 255.f)));
 }
 
+/// The camera is close, so particles on a surface that falls away from it crowd together and would draw a bright
+/// line. This is the room that a cell keeps on the screen, 1 where it faces the camera.
+float foreshortening(const Sheet& form, vec2 place)
+{
+    return glm::clamp(1 + glm::dot(place, form.slope(place)) / CAMERA_DISTANCE, 0.25f, 1.f);
+}
+
 /// The light of every cell of the field, and its claim to a particle of its own.
 struct Cell {
     float light, claim;
@@ -42,16 +55,17 @@ struct Cell {
 };
 
 /// The eyes, the nose and the mouth have the first claim. Towards the edges the face thins out into single sparks.
-std::vector<Cell> surveyCells(const Sheet& portrait)
+std::vector<Cell> surveyCells(const Sheet& form, const Sheet& portrait)
 {
     const Sheet fine = portrait.blurred(0.3f * PITCH), coarse = portrait.blurred(2.5f * PITCH);
     std::vector<Cell> cells;
     for (int row = 0; row < ROWS; ++row)
         for (int column = 0; column < COLUMNS; ++column) {
             const vec2 place = placeOf(column, row);
-            const float light = fine(place) + SHARPENING * (fine(place) - coarse(place));
+            const float light =
+                (fine(place) + SHARPENING * (fine(place) - coarse(place))) * foreshortening(form, place);
             const float features = std::max(bell(place - vec2(0, 3), {55, 22}), bell(place - vec2(0, -55), {32, 36}));
-            cells.push_back({light, light * (1 + 4 * features)});
+            cells.push_back({light, std::sqrt(std::max(light, 0.f)) * (0.3f + light + 3 * features)});
         }
     return cells;
 }
@@ -69,10 +83,9 @@ float generosityFor(const std::vector<Cell>& cells, int particles)
     return high;
 }
 
-/// Picks cells by error diffusion, which spaces them evenly, and gives each the light of those passed over.
-std::vector<Record> stipple(const Head& head, const std::vector<Cell>& cells, float generosity)
+/// Picks cells by error diffusion, which spaces them evenly, and gives each some of the light of those passed over.
+std::vector<Record> stipple(const Sheet& height, const Sheet& form, const std::vector<Cell>& cells, float generosity)
 {
-    const Sheet form = head.height.blurred(PITCH);
     std::vector<float> owed(cells.size() + COLUMNS + 1);
     std::vector<Record> records;
     for (int index = 0; index < COLUMNS * ROWS; ++index) {
@@ -89,8 +102,8 @@ std::vector<Record> stipple(const Head& head, const std::vector<Cell>& cells, fl
         const int column = index % COLUMNS, row = index / COLUMNS;
         const vec2 place = placeOf(column, row);
         const vec2 slope = form.slope(place) * NORMAL_LEVELS;
-        const float depth = 255 - (head.height(place) - EAR_PLANE) * DEPTH_LEVELS_PER_MILLIMETRE;
-        const unsigned char grey = toByte(255 * cells[index].light / share);
+        const float depth = 255 - (height(place) - EAR_PLANE) * DEPTH_LEVELS_PER_MILLIMETRE;
+        const unsigned char grey = toByte(255 * GAIN * cells[index].light / std::pow(share, INHERITANCE));
         records.push_back({toByte(column), toByte(row), toByte(depth), toByte(FLAT_NORMAL - slope.y),
                            toByte(FLAT_NORMAL + slope.x), grey, grey, grey});
     }
@@ -123,8 +136,9 @@ void append(std::string& file, BigEndian number)
 
 std::string makeParticleField(const Head& head, const Sheet& portrait, int particles)
 {
-    const std::vector<Cell> cells = surveyCells(portrait);
-    const std::string block = deflate(stipple(head, cells, generosityFor(cells, particles)));
+    const Sheet form = head.height.blurred(PITCH);
+    const std::vector<Cell> cells = surveyCells(form, portrait);
+    const std::string block = deflate(stipple(head.height, form, cells, generosityFor(cells, particles)));
 
     std::string file;
     for (const int bound : {0, COLUMNS, 0, ROWS, 0, 255})

@@ -10,8 +10,10 @@ constexpr int TEMPLATE_WIDTH = 316, TEMPLATE_HEIGHT = 420;
 const vec2 LEFT_EYE(105, 189), RIGHT_EYE(211, 189);
 /// No two faces agree in their detail, so the depth map keeps only the forms that all share.
 constexpr float GENERALITY = 1.6f;
-/// Over this distance the rim drops away to the ears, and a user's picture darkens with it.
-constexpr float RIM_WIDTH = 7;
+/// The height that is black. A user's picture darkens over the last 40 mm before it, so its sides fade as the built-in
+/// faces' do. The preset "custom" makes up for the distance to the ear plane in its `offsetY`.
+constexpr float FLOOR = EAR_PLANE + 24;
+constexpr float RIM_WIDTH = 5;
 
 constexpr int PHOTOGRAPH_SIZE = 512;
 const vec3 PRINT_GAMMAS(0.8f, 0.98f, 1.15f);
@@ -25,7 +27,7 @@ Image makeDepthMap(const Head& head)
     return Image(TEMPLATE_WIDTH, TEMPLATE_HEIGHT, [&](int x, int y) {
         const vec2 place = (vec2(x, y) + 0.5f - mix(LEFT_EYE, RIGHT_EYE, 0.5f)) * vec2(1, -1) * millimetresPerPixel;
         const float rim = dome(1 - glm::clamp(head.inset(place) / RIM_WIDTH, 0.f, 1.f));
-        return vec3(rim * (form(place) - EAR_PLANE) * DEPTH_LEVELS_PER_MILLIMETRE / 255);
+        return vec3(rim * (form(place) - FLOOR) * DEPTH_LEVELS_PER_MILLIMETRE / 255);
     });
 }
 

@@ -3,8 +3,8 @@
 namespace glimmora::tools {
 namespace {
 
-constexpr float KEY = 1.0f, FILL = 0.13f, RIM = 0.5f;
-constexpr float EXPOSURE = 1.25f, GAMMA = 1.45f;
+constexpr float KEY = 1.0f, FILL = 0.1f, RIM = 0.3f;
+constexpr float EXPOSURE = 1.3f, GAMMA = 1.25f;
 constexpr float SHADOW_REACH = 70, PENUMBRA = 0.3f;
 /// How far light spreads under the skin, and the share of it that does.
 constexpr float SCATTER = 1.6f, SCATTERED_SHARE = 0.45f;
@@ -30,7 +30,7 @@ float unshadowed(const Head& head, vec2 place, vec3 lamp)
 /// Keeps the light on the features and lets the neck, the ends of the hair and the sides sink into the dark.
 float vignette(vec2 place)
 {
-    const float pool = mix(0.45f, 1.f, bell(place - vec2(0, -15), {85, 105}));
+    const float pool = mix(0.35f, 1.f, bell(place - vec2(0, -18), {85, 95}));
     return pool * ramp(Sheet::BOTTOM + 2, -105, place.y - square(place.x) / 400);
 }
 

@@ -6,7 +6,7 @@ namespace glimmora::tools {
 namespace {
 
 constexpr float INNER_CORNER_Y = -2;
-constexpr float IRIS_RADIUS = 6.1f, PUPIL_RADIUS = 2.4f;
+constexpr float IRIS_RADIUS = 6.3f, PUPIL_RADIUS = 2.6f;
 constexpr float RESTING_OPENING = 5;
 
 /// An arch from 0 through 1 to 0 as `t` runs from 0 to 1. A `lean` below 1 brings its top nearer the start.
@@ -35,15 +35,16 @@ Lids lidsAt(float x, const Eyes& eyes)
 void shapeLids(Skin& skin, vec2 side, const Lids& lids, const Eyes& eyes)
 {
     const float across = side.x - PUPIL_X;
-    const float ball = 0.5f - 0.14f * across - square(across) / 38 - square(side.y - 0.5f) / 27;
-    skin.height = mix(skin.height, smoothMax(skin.height, ball, 3), ramp(24, 18, glm::length(vec2(across, side.y))));
+    const float ball = -0.3f - 0.14f * across - square(across) / 38 - square(side.y - 1) / 32;
+    skin.height = mix(skin.height, smoothMax(skin.height, ball, side.y < 0 ? 3 - 0.35f * side.y : 3),
+                      ramp(24, 18, glm::length(vec2(across, side.y))));
 
     const float span = ramp(-0.12f, 0.15f, lids.t) * ramp(1.2f, 0.9f, lids.t);
     const float folded = span * (eyes.opening > 0 ? 1 : 0.3f);
     const float overCrease = side.y - lids.crease;
     skin.height += folded * (0.7f * bell(overCrease - 2.5f, 2.5f) - 0.6f * bell(overCrease, 0.9f));
     skin.tone *= 1 - 0.5f * folded * bell(overCrease, 0.9f);
-    skin.height += 0.6f * arch(lids.t, 1) * bell(side.y - lids.lower + 2.2f, 2.2f);
+    skin.height += 0.3f * arch(lids.t, 1) * bell(side.y - lids.lower + 2, 2);
 
     const float outerLid = bell(tilted(side - vec2(PUPIL_X + 9, 4), 0.2f), {12, 7.5f});
     skin.tone *= 1 - eyes.shadow * std::max(outerLid, 0.6f * span * bell(overCrease, 4));
@@ -53,7 +54,7 @@ void paintEyeball(Skin& skin, vec2 place, const Lids& lids, const Sitter& sitter
 {
     const float within = std::min(lids.upper - place.y, place.y - lids.lower);
     const float shown = ramp(0, 0.5f, within);
-    const vec2 offset = place - vec2(std::copysign(PUPIL_X, place.x), 0.7f) - sitter.eyes.gaze;
+    const vec2 offset = place - vec2(std::copysign(PUPIL_X, place.x), 1) - sitter.eyes.gaze;
     const float radius = glm::length(offset);
 
     // Light crosses the cornea and pools in the iris on the side away from the lamp.
@@ -69,15 +70,15 @@ void paintEyeball(Skin& skin, vec2 place, const Lids& lids, const Sitter& sitter
     skin.height -= 0.6f * shown;
     skin.tone = mix(skin.tone, 0.55f * tone, shown);
     skin.gloss *= 1 - shown;
-    skin.glow += shown * (0.2f * tone + 1.1f * catchlight);
+    skin.glow += shown * (0.3f * tone + 1.1f * catchlight);
 }
 
 void paintLashes(Skin& skin, vec2 side, const Lids& lids, const Eyes& eyes)
 {
     const bool open = eyes.opening > 0;
     const float span = ramp(-0.03f, 0.1f, lids.t) * ramp(1 + 0.05f * eyes.lashes, 0.97f, lids.t);
-    const float fringe = 1 + 0.35f * noise({side.x * 0.9f - std::abs(side.y - lids.upper) * lids.t, 0});
-    const float depth = (0.9f + eyes.lashes * ramp(0.05f, 0.8f, lids.t) * fringe) * span + 0.01f;
+    const float fringe = 1 + 0.2f * noise({side.x * 0.9f - std::abs(side.y - lids.upper) * lids.t, 0});
+    const float depth = (1.2f + eyes.lashes * ramp(0.05f, 0.8f, lids.t) * fringe) * span + 0.01f;
     const float flick = 9 * std::max(lids.t - 0.97f, 0.f);
     const float outwards = open ? side.y - lids.upper - flick : lids.upper + 0.6f - side.y;
     const float upper = span * ramp(-0.6f, 0, outwards) * ramp(depth + 0.6f, depth * 0.55f, outwards);

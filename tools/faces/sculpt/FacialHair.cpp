@@ -22,11 +22,11 @@ void addBrows(Skin& skin, vec2 place, const Brows& brows)
 void addBeard(Skin& skin, vec2 place, const Sitter& sitter)
 {
     // Its upper edge over the mouth's line, from the middle of the face to the sideburn.
-    static const Curve edge = curveThrough({{0, 18}, {14, 18}, {26, 11}, {35, 5}, {48, 13}, {60, 32}, {68, 66}});
+    static const Curve edge = curveThrough({{0, 18}, {14, 18}, {26, 13}, {36, 7}, {48, 13}, {60, 32}, {68, 66}});
 
     const Mouth& mouth = sitter.mouth;
     const vec2 side(std::abs(place.x), place.y - mouth.y);
-    const float hairs = noise({place.x * 0.75f, place.y * 0.3f}, 3);
+    const float hairs = noise({place.x * (1 + place.y / 900), place.y * 0.3f}, 3);
     const float softness = mix(2.5f, 9.f, ramp(20, 42, side.x));
     const float grown = ramp(softness, -softness, side.y - edge(side.x) + 1.5f * hairs);
 
@@ -36,7 +36,7 @@ void addBeard(Skin& skin, vec2 place, const Sitter& sitter)
     const float density =
         sitter.beard * grown * offLips * (1 - bareUnderLip) * (1 - 0.4f * bell(side - vec2(0, 13), {3, 8}));
     skin.height += density * (1 + 0.15f * hairs);
-    skin.tone *= mix(1.f, 0.2f + 0.25f * hairs * std::abs(hairs) + 0.1f * hairs, density);
+    skin.tone *= mix(1.f, 0.17f * std::exp(0.9f * hairs), density);
     skin.gloss *= 1 - density;
 }
 

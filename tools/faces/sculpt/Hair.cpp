@@ -9,6 +9,8 @@ namespace {
 constexpr float FULL_TURN = 2 * std::numbers::pi_v<float>;
 constexpr float STRANDS_PER_MILLIMETRE = 4;
 constexpr float STRAND_OPACITY = 0.55f;
+/// Tufts may root this share of the guides early, which breaks up the hairline.
+constexpr float HAIRLINE_SCATTER = 0.03f;
 constexpr int PATH_POINTS = 64;
 
 /// The height of a full head of hair: a cap over the skull, and a curtain in front of the ears below it.
@@ -31,7 +33,7 @@ public:
     {
         for (int tuft = 0; tuft < lock.tufts; ++tuft) {
             const std::vector<vec2> path = tuftPath(lock, side);
-            const float tone = lock.tone * between(0.45f, 1.4f);
+            const float tone = lock.tone * between(0.25f, 1.5f);
             for (int strand = 0; strand < lock.tuftWidth * STRANDS_PER_MILLIMETRE; ++strand) {
                 const float across = between(-1, 1);
                 const float rounded = mix(1.25f, 0.3f, square(across));
@@ -49,7 +51,7 @@ private:
 
     std::vector<vec2> tuftPath(const Lock& lock, float side)
     {
-        const float across = between(0, 1), start = between(0, 1 - lock.length);
+        const float across = between(0, 1), start = between(-HAIRLINE_SCATTER, 1 - lock.length);
         const float phase = lock.length < 1 ? between(0, FULL_TURN) : 4 * across + between(0, 1);
         const vec2 stray{between(-lock.stray, lock.stray), between(-lock.stray, lock.stray)};
         std::vector<vec2> path;
@@ -68,7 +70,7 @@ private:
     float sheen(vec2 from, vec2 to) const
     {
         const vec3 tangent = glm::normalize(vec3(to - from, hairHeight(to) - hairHeight(from) + 1e-4f));
-        return 0.5f + 1.5f * bell(glm::dot(tangent, halfway_), 0.26f);
+        return 0.3f + 2 * bell(glm::dot(tangent, halfway_), 0.2f);
     }
 
     void paintStrand(const std::vector<vec2>& path, float offset, float strandTone, bool behind)

@@ -7,7 +7,7 @@
 namespace glimmora::tools {
 namespace {
 
-constexpr float NECK_DEPTH = 42;
+constexpr float NECK_DEPTH = 46, JAW_SHADOW = 24;
 /// Softens the chisel marks as flesh would.
 constexpr float FLESH = 0.45f;
 
@@ -38,7 +38,9 @@ Head sculptHead(const Anatomy& anatomy, const Sitter& sitter)
         const float inset = skull.inset(place);
         const float acrossNeck = std::abs(place.x) / (sitter.build.neck + square(std::min(place.y + 110, 0.f)) / 170);
         const float neck = place.y < 0 ? dome(acrossNeck) : 0;
-        Skin skin = inset > 0 ? faceAt(place, skull, sitter) : Skin{.height = EAR_PLANE, .tone = 0.7f};
+        // Particles hide nothing, so the neck stays dark where the jaw passes in front of it as the camera moves.
+        const float neckTone = 0.6f * ramp(0, -JAW_SHADOW, inset);
+        Skin skin = inset > 0 ? faceAt(place, skull, sitter) : Skin{.height = EAR_PLANE, .tone = neckTone};
         skin.height = std::max(skin.height, EAR_PLANE + NECK_DEPTH * neck);
 
         head.height.cell(place) = skin.height;

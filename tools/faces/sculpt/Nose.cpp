@@ -10,16 +10,16 @@ constexpr float AVERAGE_LENGTH = 47;
 void addNose(Skin& skin, vec2 place, const Nose& nose)
 {
     static const Curve profile = curveThrough(
-        {{-49, 0.5f}, {-42, 0.9f}, {-36, 1}, {-28, 0.86f}, {-14, 0.52f}, {-2, 0.2f}, {6, 0.05f}, {14, 0}, {20, 0}});
-    static const Curve halfWidth = curveThrough({{-48, 8}, {-37, 11}, {-26, 11}, {-14, 9.8f}, {0, 7.8f}, {14, 9}});
+        {{-49, 0.5f}, {-42, 0.92f}, {-36, 1}, {-28, 0.86f}, {-14, 0.52f}, {-2, 0.2f}, {6, 0.05f}, {14, 0}, {20, 0}});
+    static const Curve halfWidth = curveThrough({{-48, 7}, {-37, 10.6f}, {-26, 11}, {-14, 9.8f}, {0, 7.8f}, {14, 9}});
 
     const float y = place.y * AVERAGE_LENGTH / nose.length;
     const vec2 side(std::abs(place.x) / mix(nose.width, nose.bridge, ramp(-36, -14, y)), y);
 
     // The underside is lowest in the middle and lifts over the nostrils.
     const float overBase = y + AVERAGE_LENGTH + 1 - 3.2f * ramp(1, 9, side.x);
-    const float underside = mix(ramp(-1.5f, 8, overBase), dome(1 - glm::clamp(overBase / 10, 0.f, 1.f)), 0.4f);
-    const float section = std::exp(-std::pow(side.x / halfWidth(y), 2.3f));
+    const float underside = mix(ramp(-2, 10, overBase), dome(1 - glm::clamp(overBase / 12, 0.f, 1.f)), 0.55f);
+    const float section = std::exp(-std::pow(side.x / halfWidth(y), 2.1f));
     const float tip = 1.3f * bell(side - vec2(0, -36.5f), {7.5f, 6});
     const float ridge = (nose.projection * profile(y) * section + tip) * underside;
 
