@@ -33,25 +33,36 @@ float smoke(glm::vec2 place, float slice)
 /// How much of a scene shows: little behind the face, and little at the edges, where the interface is.
 float framing(glm::vec2 place)
 {
-    const float clearing = glm::smoothstep(0.1f, 0.46f, glm::length(place * glm::vec2(1, 0.85f)));
+    const float clearing = glm::smoothstep(0.16f, 0.46f, glm::length(place * glm::vec2(1, 0.85f)));
     const float vignette = glm::smoothstep(0.f, 0.8f, 1.15f - glm::length(place / glm::vec2(0.95f, 0.6f)));
-    return glm::mix(0.12f, 1.f, clearing) * vignette;
+    return glm::mix(0.05f, 1.f, clearing) * vignette;
 }
 
-/// Arvello: folds of silk that drift through red smoke.
-float silk(glm::vec2 place)
+/// A twisting ribbon of fine threads along the x axis. Each `phase` folds it another way.
+float ribbon(glm::vec2 place, float phase)
 {
-    constexpr int THREADS = 44;
-    float light = 0.26f * smoke(place * 2.1f, 0.4f) * bell(place.y - 0.2f * place.x, 0.42f);
+    constexpr int THREADS = 36;
+    constexpr float REACH = 0.5f;
+    if (std::abs(place.y) > REACH)
+        return 0;
+    const float breadth = 0.16f + 0.3f * std::abs(place.x);
+    float light = 0;
     for (int thread = 0; thread < THREADS; ++thread) {
-        const float along = thread / (THREADS - 1.f);
-        const float height =
-            0.17f * place.x + 0.11f * std::sin(3.4f * place.x + 2.4f * along - 0.6f) +
-            0.15f * (along - 0.5f) * std::sin(2.3f * place.x + 1.9f + 3 * along) * (1 + 2 * std::abs(place.x));
-        const float distance = place.y + 0.03f - height;
-        light += (0.04f + 0.13f * along * along) * bell(distance, 0.0013f) + 0.007f * bell(distance, 0.035f);
+        const float across = thread / (THREADS - 1.f);
+        const float height = 0.1f * std::sin(3.6f * place.x + 2.4f * across + phase) +
+                             breadth * (across - 0.5f) * std::sin(2.6f * place.x + 2.2f * across + 2 * phase);
+        const float distance = place.y - height;
+        light += (0.07f + 0.34f * std::pow(across, 4.f)) * bell(distance, 0.0012f) + 0.005f * bell(distance, 0.03f);
     }
     return light;
+}
+
+/// Arvello: ribbons of silk that drift through red smoke.
+float silk(glm::vec2 place)
+{
+    const float haze = 0.2f * smoke(place * 2.1f, 0.4f) * bell(place.y - 0.2f * place.x, 0.6f);
+    return haze + ribbon({place.x, place.y - 0.2f * place.x + 0.04f}, -0.5f) +
+           0.55f * ribbon({0.6f * place.x + 0.8f * place.y, 0.6f * place.y - 0.8f * place.x}, 2.2f);
 }
 
 /// Tessmar: shafts of daylight through deep water.
@@ -59,9 +70,9 @@ float shafts(glm::vec2 place)
 {
     const glm::vec2 fromSun = place - glm::vec2(-0.22f, 0.95f);
     const float angle = std::atan2(fromSun.x, -fromSun.y), depth = glm::length(fromSun);
-    const float beams = glm::smoothstep(-0.35f, 0.85f, clouds({angle * 8, depth * 0.25f}, 5.3f, 3));
+    const float beams = glm::smoothstep(-0.35f, 0.85f, clouds({angle * 11, depth * 0.25f}, 5.3f, 3));
     const float haze = 0.6f + 0.6f * smoke(place * 2.4f, 11.6f);
-    return (0.12f + 0.62f * beams) * haze * bell(angle - 0.2f, 0.95f) * bell(depth - 0.45f, 0.78f);
+    return (0.2f + 0.5f * beams) * haze * bell(angle - 0.2f, 1.1f) * bell(depth - 0.5f, 0.85f);
 }
 
 /// Kindro: the contour lines of a night map, every fifth one bold.
@@ -77,7 +88,7 @@ float contours(glm::vec2 place)
     const float distance = std::abs(height - std::round(height)) / (slope + 1);
     const bool bold = std::lround(height) % 5 == 0;
     const float lit = smoke(place * 1.3f, 8.2f);
-    const float ink = bold ? 0.85f * bell(distance, 0.0013f) : 0.4f * bell(distance, 0.0009f);
+    const float ink = bold ? 1.05f * bell(distance, 0.0013f) : 0.5f * bell(distance, 0.0009f);
     return 0.1f * lit + ink * (0.15f + lit);
 }
 
@@ -88,17 +99,17 @@ Exposure bokeh()
         glm::vec2 centre;
         float radius, light;
     };
-    constexpr int DISCS = 150;
+    constexpr int DISCS = 190;
     std::mt19937 random(12);
     const auto chance = [&] { return static_cast<float>(random() % 10000) / 10000; };
     std::vector<Disc> discs;
     for (int i = 0; i < DISCS; ++i) {
         const float x = 1.8f * chance() - 0.9f, scatter = chance(), nearness = std::pow(chance(), 2.6f);
-        const float y = -0.16f * x + 0.42f * (scatter - chance());
-        discs.push_back({{x, y}, 0.005f + 0.06f * nearness, (0.25f + chance()) * 0.3f / (1 + 4 * nearness)});
+        const float y = -0.16f * x + 0.56f * (scatter - chance());
+        discs.push_back({{x, y}, 0.005f + 0.06f * nearness, (0.2f + chance()) * 0.55f / (1 + 5 * nearness)});
     }
     return [discs](glm::vec2 place) {
-        float light = (0.1f + 0.2f * smoke(place * 1.5f, 21.4f)) * bell(place.y + 0.16f * place.x + 0.04f, 0.3f);
+        float light = (0.1f + 0.2f * smoke(place * 1.5f, 21.4f)) * bell(place.y + 0.16f * place.x + 0.04f, 0.38f);
         for (const Disc& disc : discs) {
             const float distance = glm::distance(place, disc.centre), edge = 0.002f + 0.1f * disc.radius;
             if (distance < disc.radius + edge)

@@ -34,8 +34,8 @@ void addYokes(Assembly& model, const Mount& mount)
 
 void addBand(Assembly& model, const Mount& mount)
 {
-    constexpr float TOP = head::CROWN + 17, QUILTS = 7;
-    const Path band = arch({{0, TOP}, {38, TOP, 38}, mount.above(118, 48), mount.above(64)});
+    constexpr float TOP = head::CROWN + 16, QUILTS = 7;
+    const Path band = arch({{0, TOP}, {48, TOP, 48}, mount.above(108, 44), mount.above(64)});
     model.arm(METAL, stretch(band, 0.82f, 0.99f), 5, even({3, 15, 1}));
     model.arm(TRIM, stretch(band, 0.775f, 0.87f), 4, even({11, 29, 2.5f, -0.5f}));
     model.arm(ACCENT, stretch(band, 0.752f, 0.758f), 1, even({10.4f, 30, 1, -0.5f}));
@@ -49,7 +49,7 @@ void addBand(Assembly& model, const Mount& mount)
 
 void assemble(Assembly& model)
 {
-    const Mount mount(30, 9);
+    const Mount mount(30, 7);
     addCups(model, mount);
     addYokes(model, mount);
     addBand(model, mount);
@@ -61,13 +61,13 @@ Design arvello()
 {
     return {.name = "Arvello",
             .assemble = assemble,
-            .finishes = {{CUSHION, 0x343235, "leather001", "leather_01_R", "leather_01_L"},
-                         {PADDING, 0x343235, "leather001", "leather_02"},
-                         {CLOTH, 0x0E0C0C, "cloth", "fabrik_R", "fabrik_L"},
-                         {SHELL, 0x4C4D53, "plastic_01", "shell"},
-                         {BAND, 0x4C4D53, "plastic_02", "band"},
-                         {TRIM, 0x2A2A2E, "plastic_03", "trim"},
-                         {METAL, 0xC8C9CE, "metal", "metal"},
+            .finishes = {{CUSHION, 0x29282B, "leather001", "leather_01_R", "leather_01_L"},
+                         {PADDING, 0x29282B, "leather001", "leather_02"},
+                         {CLOTH, 0x121112, "cloth", "fabrik_R", "fabrik_L"},
+                         {SHELL, 0x4A4B52, "plastic_01", "shell"},
+                         {BAND, 0x4A4B52, "plastic_02", "band"},
+                         {TRIM, 0x1E1E22, "plastic_03", "trim"},
+                         {METAL, 0xB4B5BA, "metal", "metal"},
                          {ACCENT, 0xFF1418, "accent", "accent"}},
             .placement = {{0, 2, -3}, 0.33f, 180},
             .lightPlacement = {{0, 8, -5}, 0.33f},

@@ -42,7 +42,7 @@ public:
     /// Like `band`, for a piece on the right of the head and its twin on the left.
     void arm(Stuff stuff, const Path& path, int steps, const Taper& taper);
 
-    /// A cushion with a welt round it and cloth over the driver, lying against the ear.
+    /// A cushion with a welt round it. The side on the ear shows through the face, so it is of dark cloth.
     void earPad(const Mount& mount, float radius, float depth, const Outline& outline);
 
     /// Pieces over the head count as the right side's.

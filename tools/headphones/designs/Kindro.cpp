@@ -16,7 +16,7 @@ void addCups(Assembly& model, const Mount& mount)
     model.turned(ACCENT, mount.cup, {{31, 35.6f}, {35.5f, 32.4f, 0.5f}, {35.5f, 30}}, hexagon);
     model.turned(SHELL, mount.cup, {{35, 31.6f}, {44, 22, 1}, {44, 15}}, hexagon);
     model.turned(METAL, mount.cup, {{43, 16}, {49, 15.4f, 0.8f}, {49, 11, 0.5f}, {47.5f, 10}});
-    model.turned(ACCENT, mount.cup, {{48, 10.6f}, {48.6f, 0}});
+    model.turned(ACCENT, mount.cup, {{48, 10.6f}, {50.5f, 6, 5}, {50.5f, 0}});
 }
 
 void addForks(Assembly& model, const Mount& mount)
@@ -32,7 +32,8 @@ void addForks(Assembly& model, const Mount& mount)
     model.bar(BAND, mount.yoke, line({0, 56, -10}, {0, 56, 10}), 1, even({13, 12, 2}));
     for (const glm::mat4& pivot : mount.pivots) {
         const glm::mat4 hinge = moved(pivot, 0, 68, 0);
-        model.turned(METAL, hinge, {{0, 8}, {15.5f, 8, 1}, {15.5f, 4.5f}});
+        model.turned(BAND, hinge, {{0, 7.6f}, {13, 7.6f}});
+model.turned(METAL, hinge, {{12.5f, 7}, {13, 8}, {15.5f, 8, 1}, {15.5f, 4.5f}});
         model.turned(ACCENT, hinge, {{15.5f, 4.6f}, {16.2f, 0}});
     }
 }
@@ -40,13 +41,12 @@ void addForks(Assembly& model, const Mount& mount)
 void addBand(Assembly& model, const Mount& mount)
 {
     constexpr float TOP = head::CROWN + 14;
-    const Path band = arch({{0, TOP}, {40, TOP, 12}, mount.above(104, 12), mount.above(72)});
-    model.band(BAND, band, 64, towardsEnds({7.5f, 32, 1.8f}, {9, 24, 1.8f}));
-    model.band(ACCENT, stretch(band, -0.93f, 0.93f), 64, towardsEnds({1.5f, 33, 0.5f}, {1.5f, 26, 0.5f}));
-    const Section block{11, 24, 3, -8};
-    model.band(PADDING, stretch(band, -0.03f, 0.03f), 1, even(block));
-    for (const float start : {0.09f, 0.21f, 0.42f, 0.54f})
-        model.arm(PADDING, stretch(band, start, start + 0.06f), 1, even(block));
+    const Path band = arch({{0, TOP}, {45, TOP, 12}, mount.above(108, 12), mount.above(72)});
+    model.band(BAND, band, 56, towardsEnds({7.5f, 32, 1.8f}, {9, 24, 1.8f}));
+    model.band(ACCENT, stretch(band, -0.93f, 0.93f), 52, towardsEnds({2.2f, 33.4f, 0.8f}, {2.2f, 26.6f, 0.8f}));
+    model.band(PADDING, stretch(band, -0.95f, 0.95f), 40, towardsEnds({2, 30, 1, -3.8f}, {2, 23, 1, -4.5f}));
+    model.band(PADDING, stretch(band, -0.24f, 0.24f), 2, even({11, 26, 4, -8}));
+    model.arm(PADDING, stretch(band, 0.43f, 0.68f), 2, even({10, 23, 4, -7.5f}));
 }
 
 void assemble(Assembly& model)
@@ -64,13 +64,13 @@ Design kindro()
     constexpr Placement PLACEMENT{{-2.5f, 7.5f, -12}, 0.345f};
     return {.name = "Kindro",
             .assemble = assemble,
-            .finishes = {{CUSHION, 0x2E2F31, "rubber", "rubber"},
-                         {PADDING, 0x2E2F31, "rubber", "rubber"},
-                         {CLOTH, 0x0C0C0C, "cloth", "cloth"},
-                         {SHELL, 0x55585C, "plastic", "plastic"},
-                         {BAND, 0x55585C, "plastic", "plastic"},
-                         {METAL, 0xB8BABC, "metal", "kindro_metal_R", "kindro_metal_L"},
-                         {ACCENT, 0xFFDC00, "accent", "accent"}},
+            .finishes = {{CUSHION, 0x252324, "rubber", "rubber"},
+                         {PADDING, 0x252324, "rubber", "rubber"},
+                         {CLOTH, 0x0F0F0F, "cloth", "cloth"},
+                         {SHELL, 0x4A4B50, "plastic", "plastic"},
+                         {BAND, 0x4A4B50, "plastic", "plastic"},
+                         {METAL, 0x9C9CA0, "metal", "kindro_metal_R", "kindro_metal_L"},
+                         {ACCENT, 0xFFD800, "accent", "accent"}},
             .placement = PLACEMENT,
             .lightPlacement = PLACEMENT};
 }

@@ -21,7 +21,7 @@ void addCups(Assembly& model, const Mount& mount)
     // The open back: louvres that step outwards to a boss.
     for (const float radius : {35.f, 27.f, 19.f}) {
         const float crest = 47.5f - radius * 0.18f;
-        model.turned(PLATE, mount.cup, {{37.5f, radius + 1.4f}, {crest, radius + 1.4f, 0.4f}, {crest, radius - 1.4f}});
+        model.turned(PLATE, mount.cup, {{37.5f, radius + 1.4f}, {crest, radius + 1.4f, 0.4f}, {crest, radius - 1.4f, 0.4f}, {37.5f, radius - 1.4f}});
     }
     model.turned(PLATE, mount.cup, {{37.5f, 11}, {46, 11, 1}, {46, 6}});
     model.turned(ACCENT, mount.cup, {{46, 6}, {46.6f, 0}});
@@ -43,11 +43,11 @@ void addBand(Assembly& model, const Mount& mount)
 {
     constexpr float SPRING_TOP = head::CROWN + 32, STRAP_TOP = head::CROWN + 5;
     const Corner block = mount.above(BLOCK_HEIGHT);
-    const Path spring = arch({{0, SPRING_TOP}, {36, SPRING_TOP, 36}, {block.x - 15, 112, 44}, {block.x - 7, block.y}});
+    const Path spring = arch({{0, SPRING_TOP}, {38, SPRING_TOP, 38}, {block.x - 13, 116, 44}, {block.x - 7, block.y}});
     for (const float side : {-1.f, 1.f})
         model.band(METAL, spring, 40, towardsEnds({3.6f, 3.6f, 1.8f, 0, side * 19}, {3.6f, 3.6f, 1.8f, 0, side * 9}));
-    const Path strap = arch({{0, STRAP_TOP}, {30, STRAP_TOP, 30}, {62, 94, 30}, {block.x - 9, block.y + 3}});
-    model.band(PADDING, strap, 32, towardsEnds({7, 44, 3.5f}, {3, 16, 1.5f}));
+    const Path strap = arch({{0, STRAP_TOP}, {34, STRAP_TOP, 34}, {68, 97, 30}, {block.x - 9, block.y + 3}});
+    model.band(PADDING, strap, 32, towardsEnds({7, 38, 3.5f}, {3, 16, 1.5f}));
 }
 
 void assemble(Assembly& model)
@@ -65,13 +65,13 @@ Design tessmar()
     constexpr Placement PLACEMENT{{0, -10, -31}, 0.6f}, LIGHT_PLACEMENT{{0, 8, -31}, 0.6f};
     return {.name = "Tessmar",
             .assemble = assemble,
-            .finishes = {{CUSHION, 0x303844, "leather", "leather_main_R", "leather_main_L"},
-                         {PADDING, 0x303844, "leather", "plastic_01_R"},
-                         {CLOTH, 0x0A0C10, "cloth", "fabrik_R", "fabrik_L"},
-                         {SHELL, 0x46505E, "plastic", "shell"},
+            .finishes = {{CUSHION, 0x24282E, "leather", "leather_main_R", "leather_main_L"},
+                         {PADDING, 0x24282E, "leather", "plastic_01_R"},
+                         {CLOTH, 0x0E1014, "cloth", "fabrik_R", "fabrik_L"},
+                         {SHELL, 0x3A4452, "plastic", "shell"},
                          {TRIM, 0x0C0E12, "grille", "grille"},
-                         {METAL, 0xD4DCE4, "metal", "metal_01_R", "metal_01_L"},
-                         {PLATE, 0xD4DCE4, "metal", "metal_01_R2", "metal_01_L2"},
+                         {METAL, 0xB4BCC6, "metal", "metal_01_R", "metal_01_L"},
+                         {PLATE, 0xB4BCC6, "metal", "metal_01_R2", "metal_01_L2"},
                          {ACCENT, 0x00E4FF, "accent", "accent"}},
             .placement = PLACEMENT,
             .lightPlacement = LIGHT_PLACEMENT,
