@@ -62,7 +62,7 @@ float silk(glm::vec2 place)
 {
     const float haze = 0.2f * smoke(place * 2.1f, 0.4f) * bell(place.y - 0.2f * place.x, 0.6f);
     return haze + ribbon({place.x, place.y - 0.2f * place.x + 0.04f}, -0.5f) +
-           0.55f * ribbon({0.6f * place.x + 0.8f * place.y, 0.6f * place.y - 0.8f * place.x}, 2.2f);
+           0.8f * ribbon({0.6f * place.x + 0.8f * place.y, 0.6f * place.y - 0.8f * place.x}, 2.2f);
 }
 
 /// Tessmar: shafts of daylight through deep water.

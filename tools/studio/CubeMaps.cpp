@@ -19,9 +19,9 @@ struct SoftBox {
 constexpr SoftBox LAMPS[] = {
     {{-0.62f, 0.5f, -0.62f}, {0.36f, 0.42f}, {1.9f, 1.86f, 1.8f}}, // key
     {{0.75f, 0.12f, -0.62f}, {0.15f, 0.7f}, {1.2f, 1.26f, 1.36f}}, // fill
-    
-{{0.1f, 1, -0.2f}, {0.8f, 0.26f}, {1.7f, 1.7f, 1.7f}},         // overhead
-    {{-1, 0.1f, 0.1f}, {0.13f, 0.85f}, {1.8f, 1.9f, 2.1f}},        // rim strips, which draw the outline
+
+    {{0.1f, 1, -0.2f}, {0.8f, 0.26f}, {1.7f, 1.7f, 1.7f}},  // overhead
+    {{-1, 0.1f, 0.1f}, {0.13f, 0.85f}, {1.8f, 1.9f, 2.1f}}, // rim strips, which draw the outline
     {{1, 0.15f, 0.12f}, {0.13f, 0.85f}, {2.1f, 2.1f, 2.1f}},
     {{-0.65f, 0.3f, 0.75f}, {0.14f, 0.7f}, {1.1f, 1.15f, 1.3f}}, // kickers, which show at grazing angles
     {{0.65f, 0.3f, 0.75f}, {0.14f, 0.7f}, {1.1f, 1.15f, 1.3f}},
@@ -36,7 +36,7 @@ constexpr float EXPOSURE = 1.1f;
 struct Look {
     const char* folder;
     int size;
-    float blur; ///< half the width of a lamp's edge, in radians
+    float blur;     ///< half the width of a lamp's edge, in radians
     float ambience; ///< how much the walls and the scrim count; less of them models a matte surface better
 };
 
@@ -68,7 +68,8 @@ glm::vec3 studio(glm::vec3 direction, const Look& look)
     const float walls = 0.15f +
                         0.3f * glm::smoothstep(-0.7f, 0.8f, direction.y) * glm::smoothstep(-1.f, 0.2f, -direction.z) +
                         0.18f * glm::smoothstep(-0.3f, 1.f, -direction.z);
-    glm::vec3 light = look.ambience * (walls * glm::vec3(0.96f, 0.99f, 1.05f) + SCRIM.light * coverage(SCRIM, direction, look.blur));
+    glm::vec3 light =
+        look.ambience * (walls * glm::vec3(0.96f, 0.99f, 1.05f) + SCRIM.light * coverage(SCRIM, direction, look.blur));
     for (const SoftBox& lamp : LAMPS)
         light += lamp.light * coverage(lamp, direction, look.blur);
     return glm::tanh(light * EXPOSURE);

@@ -60,15 +60,16 @@ void Assembly::earPad(const Mount& mount, float radius, float depth, const Outli
 {
     const float opening = radius * 0.56f, plump = depth * 0.55f, welt = depth * 0.62f;
     turned(Stuff::CUSHION, mount.cup,
-           {{0, radius - plump}, {0, radius, plump},
+           {{0, radius - plump},
+            {0, radius, plump},
             {welt - 0.7f, radius},
             {welt, radius - 0.7f},
             {welt + 0.7f, radius},
             {depth + 1, radius - 0.5f, plump * 0.7f},
             {depth + 1, radius - plump}},
            outline);
-    turned(Stuff::CLOTH, mount.cup, {{depth * 0.7f, 0}, {depth * 0.7f, opening, 1}, {0, opening, plump * 0.7f}, {0, radius - plump}},
-           outline);
+    turned(Stuff::CLOTH, mount.cup,
+           {{depth * 0.7f, 0}, {depth * 0.7f, opening, 1}, {0, opening, plump * 0.7f}, {0, radius - plump}}, outline);
 }
 
 void Assembly::addPair(Stuff stuff, const Mesh& mesh, const glm::mat4& frame)

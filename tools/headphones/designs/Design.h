@@ -14,7 +14,7 @@ struct Placement {
 };
 
 /// The colour of one stuff, and the part names by which the stage chooses its shading.
-/// Stuffs that share a name become one part, in the colour of the first.
+/// Stuffs that share a name become one part, so they must share a colour.
 struct Finish {
     Stuff stuff;
     unsigned colour;

@@ -1,4 +1,4 @@
-// Kindro, built for the street: six-sided cups on bent wire, folding hinges and an angular band on rubber blocks.
+// Kindro, built for the street: six-sided cups on bent wire, folding hinges and an angular band on rubber pads.
 
 #include "headphones/designs/Design.h"
 #include "headphones/designs/Head.h"
@@ -33,7 +33,7 @@ void addForks(Assembly& model, const Mount& mount)
     for (const glm::mat4& pivot : mount.pivots) {
         const glm::mat4 hinge = moved(pivot, 0, 68, 0);
         model.turned(BAND, hinge, {{0, 7.6f}, {13, 7.6f}});
-model.turned(METAL, hinge, {{12.5f, 7}, {13, 8}, {15.5f, 8, 1}, {15.5f, 4.5f}});
+        model.turned(METAL, hinge, {{12.5f, 7}, {13, 8}, {15.5f, 8, 1}, {15.5f, 4.5f}});
         model.turned(ACCENT, hinge, {{15.5f, 4.6f}, {16.2f, 0}});
     }
 }

@@ -21,7 +21,11 @@ void addCups(Assembly& model, const Mount& mount)
     // The open back: louvres that step outwards to a boss.
     for (const float radius : {35.f, 27.f, 19.f}) {
         const float crest = 47.5f - radius * 0.18f;
-        model.turned(PLATE, mount.cup, {{37.5f, radius + 1.4f}, {crest, radius + 1.4f, 0.4f}, {crest, radius - 1.4f, 0.4f}, {37.5f, radius - 1.4f}});
+        model.turned(PLATE, mount.cup,
+                     {{37.5f, radius + 1.4f},
+                      {crest, radius + 1.4f, 0.4f},
+                      {crest, radius - 1.4f, 0.4f},
+                      {37.5f, radius - 1.4f}});
     }
     model.turned(PLATE, mount.cup, {{37.5f, 11}, {46, 11, 1}, {46, 6}});
     model.turned(ACCENT, mount.cup, {{46, 6}, {46.6f, 0}});

@@ -1,4 +1,4 @@
-// Voskel, the dress pair: one lacquered ribbon that flows over the head and down on to two pebbles in tan leather.
+// Voskel, the dress pair: one lacquered ribbon that flows over the head and down on to two pebbles on dark leather.
 
 #include "headphones/designs/Design.h"
 #include "headphones/designs/Head.h"
@@ -15,7 +15,8 @@ void addCups(Assembly& model, const Mount& mount)
     const Outline pebble{1.16f, 4, -0.022f};
     model.earPad(mount, 41, 18, pebble);
     model.turned(METAL, mount.cup, {{17, 39.5f}, {18.5f, 41.4f, 0.6f}, {21.5f, 41.4f}}, pebble);
-    model.turned(SHELL, mount.cup, {{21.2f, 40}, {21.4f, 41.4f}, {23, 41.4f}, {35, 41, 12}, {39, 20, 16}, {39, 0}}, pebble);
+    model.turned(SHELL, mount.cup, {{21.2f, 40}, {21.4f, 41.4f}, {23, 41.4f}, {35, 41, 12}, {39, 20, 16}, {39, 0}},
+                 pebble);
     // The cup swivels on a boss, which pins the end of the ribbon.
     model.turned(BAND, mount.cup, {{38, 15}, {39.5f, 19.5f, 1.5f}, {48, 19.5f, 3}, {48.5f, 13}});
     model.turned(METAL, mount.cup, {{48, 14.4f}, {49.8f, 13.6f, 0.6f}, {49.8f, 11.4f}});

@@ -14,7 +14,7 @@ int segmentsRound(float radius, const Outline& outline, float detail)
 {
     const int wanted = static_cast<int>(6.5f * detail * std::sqrt(radius));
     if (outline.lobes == 0)
-        return std::max(8, wanted / 4 * 4);
+        return std::max(12, (wanted + 2) / 4 * 4);
     return outline.lobes * std::max(3, (wanted + outline.lobes - 1) / outline.lobes);
 }
 
