@@ -11,6 +11,8 @@ namespace glimmora {
 class FrameClock : public EventDispatcher, public Singleton<FrameClock> {
 public:
     static constexpr double FRAME_RATE = 60;
+    /// What falls due within this many milliseconds counts as due, for sums of frame times are not exact.
+    static constexpr double SLACK = 0.001;
     /// Sent before ENTER_FRAME: timers and tweens run on it.
     static constexpr Event::Type ADVANCE{"advance"};
 

@@ -11,7 +11,7 @@ namespace glimmora {
 ///     fetch({.url = path}, {this, &Loader::arrived});
 void fetch(HttpRequest request, Callback<HttpReply> onReply, Callback<std::size_t, std::size_t> onProgress = {});
 
-/// Cancels the requests whose owners have gone. The application does this in every frame.
+/// Forgets the answered requests and cancels those whose owners have gone. The application does this in every frame.
 void dropAbandonedRequests();
 
 } // namespace glimmora

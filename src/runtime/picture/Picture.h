@@ -47,7 +47,7 @@ public:
     void apply(const ColorMatrix& matrix);
     Histogram histogram(Channel channel) const;
 
-    /// Holds the revision still during a repaint. If that ends with the pixels it began with, nothing has changed.
+    /// Brackets a repaint. If that ends with the pixels it began with, nothing has changed.
     void lock();
     void unlock();
 

@@ -77,6 +77,15 @@ public:
     Tween& rounded();
 
 private:
+    /// `read` gives the start value, and `show` is given that and the share of the way.
+    template <class Read, class Show>
+    Tween& track(MemberId property, Read read, Show show)
+    {
+        const auto begin = [read, show] { return [from = read(), show](double share) { show(from, share); }; };
+        plan_.tracks.push_back({property, begin});
+        return *this;
+    }
+
     Tween& number(MemberId property, std::function<double()> get, std::function<void(double)> set, double value);
     Tween& colorTransform(const ColorTransform& transform);
     Tween& changeGlow(std::function<GlowFilter(GlowFilter)> goal);
