@@ -13,6 +13,8 @@ struct BlurFilter {
     double blurX = 0;
     double blurY = 0;
     int quality = 1;
+
+    bool operator==(const BlurFilter&) const = default;
 };
 
 /// The object's blurred outline, in one colour, behind the object.
@@ -23,10 +25,14 @@ struct GlowFilter {
     double blurY = 0;
     double strength = 1;
     int quality = 2;
+
+    bool operator==(const GlowFilter&) const = default;
 };
 
 struct ColorMatrixFilter {
     ColorMatrix matrix;
+
+    bool operator==(const ColorMatrixFilter&) const = default;
 };
 
 /// Each pixel is fetched from (level - 128) × scale / 256 away, the levels being those of the map over it.
@@ -38,6 +44,8 @@ struct DisplacementMapFilter {
     Channel componentY = Channel::Red;
     double scaleX = 0;
     double scaleY = 0;
+
+    bool operator==(const DisplacementMapFilter&) const = default;
 };
 
 using Filter = std::variant<BlurFilter, GlowFilter, ColorMatrixFilter, DisplacementMapFilter>;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "runtime/gpu/GpuObject.h"
+#include "runtime/picture/Picture.h"
+
+namespace glimmora {
+
+struct TargetOptions {
+    bool depth = false;
+    int samples = 0; ///< for smooth edges; it multiplies the cost of drawing where Gpu::isSoftware
+};
+
+/// An off-screen picture to draw in, through Gpu::drawTo. It loses its pixels with the context.
+class RenderTarget {
+public:
+    explicit RenderTarget(TargetOptions options = {}) : options_(options) {}
+
+    /// A new size, kept between 1 and the GPU's limit, drops its pixels.
+    void resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// It holds something that was drawn in the present context.
+    bool live() const { return framebuffer_.live(); }
+    /// The same number means the same pixels, across all targets.
+    std::uint64_t revision() const { return revision_; }
+
+    /// Binds its colours as a smoothed, clamped texture, the bottom row at v = 0.
+    void bind(int unit) const;
+    /// Copies it, pixel for pixel, to the surface's bottom-left corner.
+    void copyToSurface() const;
+    /// Its colours, the right way up and opaque. Black unless it is live.
+    Picture read() const;
+
+private:
+    friend class Gpu;
+
+    void activate();
+    void create();
+    void resolve() const;
+
+    TargetOptions options_;
+    int width_ = 1;
+    int height_ = 1;
+    std::uint64_t revision_ = 0;
+    mutable std::uint64_t resolvedRevision_ = 0;
+    GpuObject texture_;
+    GpuObject framebuffer_;
+    GpuObject depth_;
+    GpuObject sampledColours_;
+    GpuObject sampledFramebuffer_;
+};
+
+} // namespace glimmora
