@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Network.h"
+#include "runtime/core/Callback.h"
+#include "runtime/scene3d/loading/ObjModel.h"
+
+namespace glimmora {
+
+/// Loads one resource of the scene. An address that ends in ".obj" yields a Mesh for each named part, each with a
+/// material of its own; any other yields one BitmapTexture. Nothing is answered before make() has returned, and
+/// nothing once the loader has gone. A handler may drop the loader.
+class ResourceLoader : public Owner {
+public:
+    struct Handlers {
+        Callback<std::shared_ptr<Owner>> onAsset;
+        /// After the last asset; there is at least one.
+        Callback<> onComplete;
+        /// In place of both, with a message that names the file.
+        Callback<std::string> onFailure;
+    };
+
+    ResourceLoader(std::string url, Handlers handlers);
+
+private:
+    void arrived(const HttpReply& reply);
+    void readModel(const std::string& obj, const std::string& mtl);
+    void loadTexture(const ObjPart& part);
+    /// The address of a file that the model names.
+    std::string beside(const std::string& file) const;
+    void fail(std::string_view reason);
+
+    std::string url_;
+    Handlers handlers_;
+};
+
+} // namespace glimmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/core/Numbers.h"
+#include "runtime/scene3d/graph/ObjectContainer3D.h"
+
+namespace glimmora {
+
+/// A light that shines from its place in the scene on the materials that pick it.
+class PointLight : public ObjectContainer3D {
+public:
+    Rgb color = WHITE;
+    /// The white light on materials that have no ambient method.
+    double ambient = 0;
+    double diffuse = 1;
+    double specular = 1;
+};
+
+/// The light that a material is lit by.
+struct StaticLightPicker {
+    std::shared_ptr<PointLight> light;
+};
+
+} // namespace glimmora
