@@ -1,0 +1,54 @@
+#include "backends/common/StbCodec.h"
+
+#include "backends/common/PictureHeader.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <memory>
+
+namespace glimmora {
+
+namespace {
+
+constexpr int CHANNELS = 4;
+
+void append(void* file, void* data, int size)
+{
+    auto& bytes = *static_cast<Bytes*>(file);
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size);
+}
+
+} // namespace
+
+std::optional<Pixels> StbCodec::decode(ByteView file)
+{
+    if (!isAcceptablePicture(file))
+        return std::nullopt;
+
+    Pixels pixels;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &pixels.width, &pixels.height, nullptr, CHANNELS),
+        stbi_image_free);
+    if (!decoded)
+        return std::nullopt;
+    pixels.rgba.assign(decoded.get(), decoded.get() + pixels.width * pixels.height * CHANNELS);
+    return pixels;
+}
+
+Bytes StbCodec::encodePng(const Pixels& pixels)
+{
+    Bytes file;
+    stbi_write_png_to_func(append, &file, pixels.width, pixels.height, CHANNELS, pixels.rgba.data(), 0);
+    return file;
+}
+
+Bytes StbCodec::encodeJpeg(const Pixels& pixels, int quality)
+{
+    Bytes file;
+    stbi_write_jpg_to_func(append, &file, pixels.width, pixels.height, CHANNELS, pixels.rgba.data(), quality);
+    return file;
+}
+
+} // namespace glimmora

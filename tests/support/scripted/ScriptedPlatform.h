@@ -1,0 +1,40 @@
+#pragma once
+
+#include "backends/common/StbCodec.h"
+#include "platform/Options.h"
+#include "platform/Platform.h"
+#include "support/scripted/ScriptedDialogs.h"
+#include "support/scripted/ScriptedHostPage.h"
+#include "support/scripted/ScriptedNetwork.h"
+#include "support/scripted/ScriptedSurface.h"
+#include "support/scripted/ScriptedSystem.h"
+
+namespace glimmora {
+
+/// A machine that does what a test says, when the test says so.
+class ScriptedPlatform final : public Platform {
+public:
+    Jobs jobs;
+    Options settings;
+    /// None unless a test puts the program in a page: `machine.page.emplace()`.
+    std::optional<ScriptedHostPage> page;
+
+    const Options& options() const override { return settings; }
+    ByteView builtIn(BuiltIn file) override;
+
+    ScriptedSurface& surface() override { return surface_; }
+    ScriptedSystem& system() override { return system_; }
+    ScriptedNetwork& network() override { return network_; }
+    PictureCodec& codec() override { return codec_; }
+    ScriptedDialogs& dialogs() override { return dialogs_; }
+    ScriptedHostPage* hostPage() override { return page ? &*page : nullptr; }
+
+private:
+    ScriptedSurface surface_;
+    ScriptedSystem system_;
+    ScriptedNetwork network_{jobs, system_};
+    StbCodec codec_;
+    ScriptedDialogs dialogs_{jobs, network_};
+};
+
+} // namespace glimmora
