@@ -3,7 +3,7 @@
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/FrameClock.h"
 
-#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace glimmora {
@@ -21,7 +21,11 @@ public:
     template <class... E>
     void watch(EventDispatcher& source, EventType<E>... types)
     {
-        (source.on(types, this, [this](const E& event) { entries_.push_back({std::make_shared<E>(event), frameClock().seconds()}); }), ...);
+        (source.on(types, this,
+                   [this](const E& event) {
+                       entries_.push_back({std::make_shared<E>(event), frameClock().seconds()});
+                   }),
+         ...);
     }
 
     /// The names of the events' types.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 
 // Searches of the display list, from the stage or from `root`, back to front. They find hidden objects too.
 
@@ -34,5 +35,10 @@ std::shared_ptr<T> find(DisplayObject& root = *Stage::singleton)
 }
 
 std::shared_ptr<DisplayObject> findNamed(std::string_view name, DisplayObject& root = *Stage::singleton);
+
+/// The shown field whose text contains `part`, or none.
+std::shared_ptr<TextField> findText(std::string_view part, DisplayObject& root = *Stage::singleton);
+/// The texts of all shown fields that have any.
+std::vector<std::string> shownTexts(DisplayObject& root = *Stage::singleton);
 
 } // namespace glimmora

@@ -29,7 +29,8 @@ std::optional<Pixels> StbCodec::decode(ByteView file)
 
     Pixels pixels;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &pixels.width, &pixels.height, nullptr, CHANNELS),
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &pixels.width, &pixels.height, nullptr,
+                              CHANNELS),
         stbi_image_free);
     if (!decoded)
         return std::nullopt;

@@ -22,7 +22,10 @@ public:
 
     std::string operatingSystem() const override { return name; }
     std::vector<std::string> languages() const override { return preferredLanguages; }
-    std::int64_t millisecondsSinceEpoch() const override { return epochAtStart + toInt<std::int64_t>(elapsedMilliseconds); }
+    std::int64_t millisecondsSinceEpoch() const override
+    {
+        return epochAtStart + toInt<std::int64_t>(elapsedMilliseconds);
+    }
     std::uint32_t entropy() override { return seed++ * 2654435761U; }
 
     void logError(std::string_view line) override { errors.emplace_back(line); }
