@@ -1,12 +1,13 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
-#include "runtime/display/Graphics.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/text/TextEditor.h"
 #include "runtime/text/TextLayout.h"
 
 namespace glimmora {
 
-class TextEditor;
+class Graphics;
 
 /// Text on the display list, sharp at any scale. Capitals sit in the middle of an auto-sized field's height.
 /// An editable field sends Event::CHANGE when the user has changed its text.
@@ -16,7 +17,6 @@ public:
     static constexpr double GUTTER = 2;
 
     TextField();
-    ~TextField() override;
 
     bool mouseEnabled = true;
     /// Whether the user can select and copy its text.
@@ -62,13 +62,24 @@ public:
     Cursor cursor() const override { return selectable || editable ? Cursor::Text : Cursor::Arrow; }
 
 private:
-    friend class TextEditor;
-
     void setContent(StyledText text);
     void layOut();
     /// Where the text's corner lies in the field.
     Point textOrigin() const { return {GUTTER - scroll_, GUTTER}; }
     void paintText(Painter& painter) const;
+
+    // The user's side of it, in TextFieldInput.cpp.
+    void listen();
+    void onPress(const MouseEvent& event);
+    void onKeyDown(KeyboardEvent& event);
+    bool useShortcut(unsigned key);
+    bool useEditingKey(unsigned key);
+    void type(std::string_view text);
+    void edited();
+    void moveCaretTo(Point stagePosition, bool extend);
+    void followCaret();
+    bool hasFocus() const;
+    Graphics selectionMarks() const;
 
     StyledText text_;
     TextFormat format_;
@@ -78,7 +89,8 @@ private:
     Rect box_;
     double scroll_ = 0;
     TextLayout layout_;
-    std::unique_ptr<TextEditor> editor_;
+    TextEditor editor_{text_};
+    double caretMovedAt_ = 0; ///< in seconds
     mutable std::shared_ptr<const Picture> picture_;
     mutable double pictureScale_ = 0;
 };

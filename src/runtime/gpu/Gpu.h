@@ -5,8 +5,6 @@
 #include "runtime/core/Run.h"
 #include "runtime/gpu/Buffers.h"
 
-#include <optional>
-
 namespace glimmora {
 
 class RenderTarget;
@@ -88,6 +86,7 @@ private:
     std::uint64_t generation_ = 0;
     int maxTextureSize_ = 0;
     bool software_ = false;
+    Depth depth_ = Depth::Ignore;
     unsigned enabledAttributes_ = 0;
 };
 

@@ -43,7 +43,6 @@ private:
     int width_ = 1;
     int height_ = 1;
     std::uint64_t revision_ = 0;
-    mutable std::uint64_t resolvedRevision_ = 0;
     GpuObject texture_;
     GpuObject framebuffer_;
     GpuObject depth_;
