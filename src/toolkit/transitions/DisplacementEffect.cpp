@@ -1,0 +1,112 @@
+#include "toolkit/transitions/DisplacementEffect.h"
+
+#include "foundation/events/ContentEvent.h"
+#include "runtime/core/FrameClock.h"
+#include "runtime/core/Random.h"
+#include "runtime/picture/Noise.h"
+#include "runtime/tween/Tween.h"
+
+#include <algorithm>
+
+namespace glimmora {
+namespace {
+
+/// The share of the progress, at either end, in which the alpha stands still.
+constexpr double ALPHA_DELAY = 0.1;
+constexpr double MAX_DISPLACEMENT = 30, MAX_BLUR = 20;
+
+constexpr int NOISE_WIDTH = 480, NOISE_HEIGHT = 250, OCTAVES = 3, SEEDS = 0xFFFFFF;
+constexpr double PERLIN_BASE = 100;
+constexpr Point MAP_POINT{0, -50};
+
+} // namespace
+
+DisplacementEffect::DisplacementEffect(std::shared_ptr<DisplayObject> displayObject)
+    : displayObject_(addChild(std::move(displayObject))), seed_(toInt(SEEDS * randomUnit()))
+{
+    displayObject_->setAlpha(0);
+}
+
+void DisplacementEffect::animateIn(double delay, double duration)
+{
+    run(1, delay, duration, &DisplacementEffect::onDisplacementIn);
+}
+
+void DisplacementEffect::animateOut(double delay)
+{
+    run(0, delay, DURATION, &DisplacementEffect::onDisplacementOut);
+}
+
+void DisplacementEffect::displacementComplete()
+{
+    stopEveryFrame(this, &DisplacementEffect::onEnter);
+}
+
+void DisplacementEffect::onEnter()
+{
+    displayObject_->setAlpha(std::clamp((inc - ALPHA_DELAY) / (1 - 2 * ALPHA_DELAY), 0.0, 1.0));
+
+    const double swell = 4 * inc * (1 - inc);
+    if (swell == 0) {
+        displayObject_->setFilters({});
+        return;
+    }
+    const BlurFilter blur{MAX_BLUR * swell, MAX_BLUR * swell};
+    const DisplacementMapFilter dmf{.map = perlinData(),
+                                    .mapPoint = MAP_POINT,
+                                    .componentX = Channel::Blue,
+                                    .componentY = Channel::Red,
+                                    .scaleX = MAX_DISPLACEMENT * swell,
+                                    .scaleY = MAX_DISPLACEMENT * swell};
+    displayObject_->setFilters({blur, dmf, dmf, dmf, blur});
+}
+
+void DisplacementEffect::onDisplacementIn()
+{
+    displacementComplete();
+    displayObject_->setFilters({});
+    displayObject_->setAutoAlpha(1);
+    animatedIn();
+}
+
+void DisplacementEffect::onDisplacementOut()
+{
+    displacementComplete();
+    displayObject_->setAlpha(0);
+    animatedOut();
+}
+
+void DisplacementEffect::animatedIn()
+{
+    emit(ContentEvent::ANIMATED_IN);
+}
+
+void DisplacementEffect::animatedOut()
+{
+    emit(ContentEvent::ANIMATED_OUT);
+}
+
+void DisplacementEffect::reset()
+{
+    stopTweensOf(progress_);
+}
+
+void DisplacementEffect::run(double goal, double delay, double duration, void (DisplacementEffect::*completion)())
+{
+    reset();
+    everyFrame(this, &DisplacementEffect::onEnter);
+    const auto get = [this] { return inc; };
+    const auto set = [this](double value) { inc = value; };
+    tween(progress_, duration).to("inc", get, set, goal).ease(quintInOut).delay(delay).then(this, completion);
+}
+
+/// Made when it is first needed: a screen builds all of its effects in one frame, but shows them a few at a time.
+const std::shared_ptr<const Picture>& DisplacementEffect::perlinData()
+{
+    if (!perlinData_)
+        perlinData_ = std::make_shared<Picture>(
+            fractalNoise(NOISE_WIDTH, NOISE_HEIGHT, PERLIN_BASE, PERLIN_BASE, OCTAVES, seed_));
+    return perlinData_;
+}
+
+} // namespace glimmora
