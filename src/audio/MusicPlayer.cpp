@@ -1,0 +1,118 @@
+#include "audio/MusicPlayer.h"
+
+#include "audio/sound/SoundEmbedControl.h"
+#include "audio/sound/SoundStreamControl.h"
+#include "foundation/GlobalSettings.h"
+#include "foundation/StageKeyBoard.h"
+#include "runtime/core/FrameClock.h"
+#include "runtime/display/Stage.h"
+
+namespace glimmora {
+namespace {
+
+constexpr double MUSIC_VOLUME = 0.35;
+constexpr SoundOptions SONG{.loops = 0, .volume = MUSIC_VOLUME, .fadeDuration = 3, .overwrite = 1};
+
+constexpr double WAVEFORM_THICKNESS = 0.1;
+constexpr Rgb WAVEFORM_COLOUR = 0x7F7F7F;
+
+} // namespace
+
+MusicPlayer::MusicPlayer(const std::string&, const std::string& analyzerMode)
+    : Singleton(this), waveform_(add<Sprite>())
+{
+    if (!analyzerMode.empty())
+        soundAnalyzerMode = analyzerMode;
+    everyFrame(this, [this] {
+        if (!GlobalSettings::useAltTime)
+            tick();
+    });
+    on(Event::ADDED_TO_STAGE, this, [this] { everyFrame(this, &MusicPlayer::drawWaveform); });
+    StageKeyBoard::bindKey('F', {this, [this] { toggleMode(); }});
+}
+
+void MusicPlayer::changeTrackByData(std::shared_ptr<const SongData> song)
+{
+    if (currentSongData && currentSongData->url == song->url) {
+        if (playing())
+            pause();
+        else
+            resume();
+        return;
+    }
+    dropSong();
+    platform().mixer().stopAll();
+    currentSongData = std::move(song);
+    takeUp(make<SoundStreamControl>(GlobalSettings::musicPath + currentSongData->url, SONG));
+}
+
+void MusicPlayer::play(const std::string& url)
+{
+    const auto song = std::make_shared<SongData>();
+    song->url = url;
+    changeTrackByData(song);
+}
+
+void MusicPlayer::playFromBytes(std::shared_ptr<const Bytes> file)
+{
+    dropSong();
+    takeUp(make<SoundByteControl>(std::move(file), SONG));
+}
+
+void MusicPlayer::dropSong()
+{
+    onUpdate_ = {};
+    if (control_)
+        control_->stop();
+}
+
+void MusicPlayer::takeUp(std::shared_ptr<SoundControl> control)
+{
+    control_ = std::move(control);
+    relay(*control_, SoundEvent::END);
+    control_->on(SoundEvent::PROGRESS, this, [this](const SoundEvent& event) { onUpdate_(event); });
+    emit(SoundEvent::START, control_);
+}
+
+double MusicPlayer::getProgress() const
+{
+    const double duration = control_ ? control_->duration() : 0;
+    return duration > 0 ? std::min(control_->position() / duration, 1.0) : 0;
+}
+
+void MusicPlayer::pause()
+{
+    if (!control_)
+        return;
+    if (playing())
+        control_->pause();
+    emit(SoundEvent::PAUSE, control_);
+}
+
+void MusicPlayer::resume()
+{
+    if (!control_)
+        return;
+    control_->resume();
+    emit(SoundEvent::START, control_);
+}
+
+void MusicPlayer::tick()
+{
+    sampleBytes_ = Bytes();
+    analyse(control_.get());
+}
+
+void MusicPlayer::drawWaveform()
+{
+    if (!control_ || !stage())
+        return;
+    const double middle = stage()->stageWidth() / 2.0;
+    const double spacing = stage()->stageHeight() / static_cast<double>(TOTAL_SAMPLES);
+    std::vector<Point> points;
+    for (const double band : sampleVector())
+        points.push_back({middle + band * middle, static_cast<double>(points.size()) * spacing});
+    waveform_->graphics().clear().strokeLine(std::move(points), WAVEFORM_THICKNESS, WAVEFORM_COLOUR);
+}
+
+} // namespace glimmora

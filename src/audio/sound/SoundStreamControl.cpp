@@ -1,0 +1,52 @@
+#include "audio/sound/SoundStreamControl.h"
+
+#include "platform/Mixer.h"
+#include "runtime/core/Run.h"
+
+namespace glimmora {
+namespace {
+
+constexpr double DEFAULT_BUFFER_TIME = 1000;
+
+} // namespace
+
+SoundStreamControl::SoundStreamControl(const std::string& url, const SoundVars& options)
+    : SoundControl(options, url), url(url)
+{
+    sound_ = platform().mixer().stream(url, options_.getVar("buffer", DEFAULT_BUFFER_TIME));
+}
+
+void SoundStreamControl::watch()
+{
+    SoundControl::watch();
+    if (waiting_ && !sound_->buffering()) {
+        isReady_ = true;
+        play();
+    }
+}
+
+void SoundStreamControl::stop(double fadeOut)
+{
+    SoundControl::stop(isReady_ ? fadeOut : 0);
+}
+
+void SoundStreamControl::finish(bool teardown)
+{
+    SoundControl::finish(teardown);
+    if (teardown)
+        sound_.reset();
+}
+
+void SoundStreamControl::onTick()
+{
+    SoundControl::onTick();
+    if (!sound_ || position() != lastPos_ || sound_->buffering() || !playing()) {
+        checkCount_ = 0;
+        lastPos_ = position();
+    } else if (++checkCount_ == checkTotal) {
+        checkCount_ = 0;
+        done();
+    }
+}
+
+} // namespace glimmora
