@@ -2,8 +2,8 @@
 
 #include "audio/sound/SoundEmbedControl.h"
 #include "audio/sound/SoundStreamControl.h"
-#include "foundation/GlobalSettings.h"
-#include "foundation/StageKeyBoard.h"
+#include "foundation/config/GlobalSettings.h"
+#include "foundation/input/StageKeyBoard.h"
 #include "runtime/core/FrameClock.h"
 #include "runtime/display/Stage.h"
 
@@ -24,7 +24,7 @@ MusicPlayer::MusicPlayer(const std::string&, const std::string& analyzerMode)
     if (!analyzerMode.empty())
         soundAnalyzerMode = analyzerMode;
     everyFrame(this, [this] {
-        if (!GlobalSettings::useAltTime)
+        if (!globalSettings().useAltTime)
             tick();
     });
     on(Event::ADDED_TO_STAGE, this, [this] { everyFrame(this, &MusicPlayer::drawWaveform); });
@@ -43,14 +43,12 @@ void MusicPlayer::changeTrackByData(std::shared_ptr<const SongData> song)
     dropSong();
     platform().mixer().stopAll();
     currentSongData = std::move(song);
-    takeUp(make<SoundStreamControl>(GlobalSettings::musicPath + currentSongData->url, SONG));
+    takeUp(make<SoundStreamControl>(globalSettings().musicPath + currentSongData->url, SONG));
 }
 
 void MusicPlayer::play(const std::string& url)
 {
-    const auto song = std::make_shared<SongData>();
-    song->url = url;
-    changeTrackByData(song);
+    changeTrackByData(SongData::fromURL(url));
 }
 
 void MusicPlayer::playFromBytes(std::shared_ptr<const Bytes> file)
@@ -107,8 +105,8 @@ void MusicPlayer::drawWaveform()
 {
     if (!control_ || !stage())
         return;
-    const double middle = stage()->stageWidth() / 2.0;
-    const double spacing = stage()->stageHeight() / static_cast<double>(TOTAL_SAMPLES);
+    const double middle = stage()->stageWidth() / 2;
+    const double spacing = stage()->stageHeight() / TOTAL_SAMPLES;
     std::vector<Point> points;
     for (const double band : sampleVector())
         points.push_back({middle + band * middle, static_cast<double>(points.size()) * spacing});

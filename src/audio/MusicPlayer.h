@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/analysis/BandAnalyser.h"
-#include "foundation/SongData.h"
+#include "foundation/records/SongData.h"
 #include "runtime/core/Run.h"
 #include "runtime/display/Sprite.h"
 

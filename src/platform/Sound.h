@@ -41,7 +41,7 @@ public:
 };
 
 /// One playing of a sound. Destroying it stops it; once it is over it still answers, with where it stopped.
-class Channel : public Audible {
+class SoundChannel : public Audible {
 public:
     enum class State {
         Playing,
@@ -76,7 +76,7 @@ public:
     virtual std::optional<SoundTags> tags() const = 0;
 
     /// Plays from `start` milliseconds, `loops` times in all but at least once. None if it cannot be played.
-    virtual std::shared_ptr<Channel> play(double start, int loops, SoundTransform transform) = 0;
+    virtual std::shared_ptr<SoundChannel> play(double start, int loops, SoundTransform transform) = 0;
     /// Fills `frames` from frame `start` on, and says how many there were.
     /// A page can read a streamed sound only at its playhead, and gives those frames for any `start`.
     virtual std::size_t extract(std::span<Stereo> frames, std::int64_t start) = 0;

@@ -1,6 +1,6 @@
 #include "audio/analysis/BandAnalyser.h"
 
-#include "foundation/GlobalSettings.h"
+#include "foundation/config/GlobalSettings.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Run.h"
 #include "runtime/sound/Levels.h"
@@ -40,7 +40,7 @@ void BandAnalyser::toggleMode()
 void BandAnalyser::analyse(SoundControl* song)
 {
     if (soundAnalyzerMode == MODE_FULL_ON) {
-        raw_.fill(GlobalSettings::FFTIdealBrightness);
+        raw_.fill(globalSettings().FFTIdealBrightness);
         smoothed_ = raw_;
         return;
     }

@@ -1,6 +1,6 @@
 #include "audio/picker/AudioFileData.h"
 
-#include "foundation/Content.h"
+#include "foundation/content/Content.h"
 
 namespace glimmora {
 

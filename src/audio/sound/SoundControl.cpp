@@ -141,7 +141,7 @@ void SoundControl::watch()
         reportError("Could not load the sound " + nameOf(reference) + ": " + sound_->error());
     if (sound_ && !tags_ && (tags_ = sound_->tags()))
         send(SoundEvent::ID3);
-    if (playing_ && channel_->state() == Channel::State::Ended)
+    if (playing_ && channel_->state() == SoundChannel::State::Ended)
         onComplete();
 }
 

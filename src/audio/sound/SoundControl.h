@@ -40,7 +40,7 @@ public:
     /// In milliseconds, as far as it is known; 0 once a stream has been dropped.
     int duration() const;
     /// None before the first play, while paused and after a stop.
-    const std::shared_ptr<Channel>& channel() const { return channel_; }
+    const std::shared_ptr<SoundChannel>& channel() const { return channel_; }
     /// In milliseconds. Without a channel it is the start position.
     int position() const;
 
@@ -73,7 +73,7 @@ private:
     void fadeComplete() { send(SoundEvent::FADE_COMPLETE); }
     void send(SoundEvent::Type type) { emit(type, share(*this)); }
 
-    std::shared_ptr<Channel> channel_;
+    std::shared_ptr<SoundChannel> channel_;
     int loops_ = 0;
     double volume_ = 1;
     double pan_ = 0;

@@ -25,7 +25,7 @@ void SoundEmbedControl::watch()
 {
     SoundControl::watch();
     // A channel that the mixer has stopped never ends, and would keep its control ticking for good.
-    if (playing() && channel()->state() == Channel::State::Stopped)
+    if (playing() && channel()->state() == SoundChannel::State::Stopped)
         finish();
 }
 

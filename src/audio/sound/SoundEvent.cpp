@@ -6,7 +6,8 @@ namespace glimmora {
 
 std::string SoundEvent::toString() const
 {
-    return "[SoundEvent type=\"" + std::string(type()) + "\" sound=" + (sound ? nameOf(sound->reference) : "none") + "]";
+    return "[SoundEvent type=\"" + std::string(type()) + "\" sound=" + (sound ? nameOf(sound->reference) : "none") +
+           "]";
 }
 
 } // namespace glimmora

@@ -17,10 +17,8 @@ struct SoundAsset {
 
     /// From a symbol of a bundle.
     template <class Symbol>
-        requires requires(const Symbol& symbol) { symbol.content(); }
-    SoundAsset(const Symbol& symbol) : SoundAsset(symbol.content(), symbol.name())
-    {
-    }
+    requires requires(const Symbol& symbol) { symbol.content(); }
+    SoundAsset(const Symbol& symbol) : SoundAsset(symbol.content(), symbol.name()) {}
 
     bool operator==(const SoundAsset& other) const { return file == other.file; }
 

@@ -58,7 +58,7 @@ std::shared_ptr<Audible> audibleOf(const SoundManager::Target& target)
 {
     if (const ControlPtr control = controlOf(target))
         return control->channel();
-    if (const auto* channel = std::get_if<std::shared_ptr<Channel>>(&target))
+    if (const auto* channel = std::get_if<std::shared_ptr<SoundChannel>>(&target))
         return *channel;
     // The mixer outlives the run, so this pointer owns nothing.
     return {std::shared_ptr<void>(), &platform().mixer()};

@@ -11,7 +11,7 @@ class SoundManager {
 public:
     using ControlPtr = std::shared_ptr<SoundControl>;
     /// A key, a control or a channel. No target, like an unknown key, stands for everything that plays.
-    using Target = std::variant<std::monostate, std::string, SoundAsset, ControlPtr, std::shared_ptr<Channel>>;
+    using Target = std::variant<std::monostate, std::string, SoundAsset, ControlPtr, std::shared_ptr<SoundChannel>>;
 
     static constexpr double DEFAULT_VOLUME = 1;
     static constexpr double DEFAULT_RAMP = 0.5;

@@ -81,16 +81,13 @@ std::u32string fromUtf16(ByteView bytes, bool bigEndian)
 std::u32string decode(ByteView bytes, std::uint8_t encoding)
 {
     switch (encoding) {
-    case LATIN_1:
-        return {bytes.begin(), bytes.end()};
+    case LATIN_1: return {bytes.begin(), bytes.end()};
     case UTF_16:
-    case UTF_16_BE:
-        return fromUtf16(bytes, encoding == UTF_16_BE);
+    case UTF_16_BE: return fromUtf16(bytes, encoding == UTF_16_BE);
     case UTF_8:
         // The terminator turns a cut last character into an invalid one, which is replaced and not thrown about.
         return utf8::utf8to32(utf8::replace_invalid(std::string(asText(bytes)) + '\0'));
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -1,4 +1,4 @@
-#include "support/ScriptedMixer.h"
+#include "support/scripted/ScriptedMixer.h"
 
 #include "runtime/core/FrameClock.h"
 #include "runtime/sound/Levels.h"
@@ -19,7 +19,7 @@ Stereo sampleOf(const SoundScript& script, std::int64_t frame)
     return {value, value};
 }
 
-class ScriptedChannel final : public Channel {
+class ScriptedChannel final : public SoundChannel {
 public:
     ScriptedChannel(SoundScript script, double start, int loops, SoundTransform transform)
         : script(std::move(script)), start_(start), loops_(std::max(loops, 1)), transform_(transform)
@@ -87,11 +87,12 @@ public:
     double length() const override { return playable() ? script_.length : 0; }
     std::optional<SoundTags> tags() const override { return playable() ? script_.tags : std::nullopt; }
 
-    std::shared_ptr<Channel> play(double start, int loops, SoundTransform transform) override
+    std::shared_ptr<SoundChannel> play(double start, int loops, SoundTransform transform) override
     {
         if (mixer_.blocked || !playable())
             return nullptr;
-        const auto channel = channels_.emplace_back(std::make_shared<ScriptedChannel>(script_, start, loops, transform));
+        const auto channel =
+            channels_.emplace_back(std::make_shared<ScriptedChannel>(script_, start, loops, transform));
         mixer_.played.push_back({source_.url, source_.file, now(), start, transform, channel});
         return channel;
     }
@@ -112,7 +113,7 @@ private:
     SoundScript script_;
     PlayedSound source_;
     double madeAt_ = now();
-    std::vector<std::shared_ptr<Channel>> channels_;
+    std::vector<std::shared_ptr<SoundChannel>> channels_;
 };
 
 } // namespace
@@ -144,7 +145,7 @@ void ScriptedMixer::recentOutput(std::span<Stereo> frames)
     std::ranges::fill(frames, Stereo{});
     for (const PlayedSound& sound : played) {
         const auto& channel = static_cast<const ScriptedChannel&>(*sound.channel);
-        if (channel.state() != Channel::State::Playing)
+        if (channel.state() != SoundChannel::State::Playing)
             continue;
         std::int64_t frame = framesIn(channel.position());
         for (Stereo& mixed : frames) {

@@ -32,8 +32,8 @@ struct PlayedSound {
     std::shared_ptr<const Bytes> file; ///< none for a stream; compare it with a symbol's content()
     double time = 0;                   ///< by the frame clock
     double start = 0;
-    SoundTransform transform;         ///< as it was at first
-    std::shared_ptr<Channel> channel; ///< how it stands now
+    SoundTransform transform;              ///< as it was at first
+    std::shared_ptr<SoundChannel> channel; ///< how it stands now
 };
 
 /// A mixer whose playheads follow the frame clock. Any address plays, unless a script says otherwise.

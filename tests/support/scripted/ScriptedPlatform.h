@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "support/scripted/ScriptedDialogs.h"
 #include "support/scripted/ScriptedHostPage.h"
+#include "support/scripted/ScriptedMixer.h"
 #include "support/scripted/ScriptedNetwork.h"
 #include "support/scripted/ScriptedSurface.h"
 #include "support/scripted/ScriptedSystem.h"
@@ -27,6 +28,7 @@ public:
     ScriptedNetwork& network() override { return network_; }
     PictureCodec& codec() override { return codec_; }
     ScriptedDialogs& dialogs() override { return dialogs_; }
+    ScriptedMixer& mixer() override { return mixer_; }
     ScriptedHostPage* hostPage() override { return page ? &*page : nullptr; }
 
 private:
@@ -35,6 +37,7 @@ private:
     ScriptedNetwork network_{jobs, system_};
     StbCodec codec_;
     ScriptedDialogs dialogs_{jobs, network_};
+    ScriptedMixer mixer_;
 };
 
 } // namespace glimmora
