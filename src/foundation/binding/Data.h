@@ -5,6 +5,7 @@
 
 namespace glimmora {
 
+struct Field;
 struct FieldTable;
 
 /// A record whose fields map to an XML element. Its class lists them in a FieldTable, and gets parsing, composing,
@@ -61,7 +62,7 @@ protected:
     }
 
 private:
-    bool isCDATA(std::string_view fieldName) const;
+    bool isCDATA(const Field& field) const;
 
     const FieldTable& table_;
     std::string tagName_;

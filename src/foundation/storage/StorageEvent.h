@@ -6,6 +6,12 @@
 
 namespace glimmora {
 
+/// The address without its query: the name of a document's file.
+inline std::string pathOf(std::string_view url)
+{
+    return std::string(url.substr(0, url.find('?')));
+}
+
 /// A document could not be loaded or saved.
 class StorageEvent : public Event {
 public:

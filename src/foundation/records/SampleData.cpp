@@ -1,0 +1,28 @@
+#include "foundation/records/SampleData.h"
+
+#include "foundation/binding/FieldTable.h"
+
+namespace glimmora {
+
+namespace {
+
+const FieldTable TABLE{
+    "SampleData",
+    Data::NAME,
+    {
+        {"moduloSkip", &SampleData::moduloSkip, 1},
+        {"normalXYScale", &SampleData::normalXYScale, 6},
+        {"particleSize", &SampleData::particleSize, 1},
+        {"particleRandomVariation", &SampleData::particleRandomVariation, 0.5},
+        {"detailMultiplier", &SampleData::detailMultiplier, 2},
+    },
+};
+
+} // namespace
+
+SampleData::SampleData() : Data(TABLE)
+{
+    applyDefaults();
+}
+
+} // namespace glimmora

@@ -1,0 +1,35 @@
+#include "foundation/records/SongData.h"
+
+#include "foundation/binding/FieldTable.h"
+
+namespace glimmora {
+
+namespace {
+
+const FieldTable TABLE{
+    "SongData",
+    Data::NAME,
+    {
+        {"url", &SongData::url, "VOSKEL-03 Rock It.mp3"},
+        {"artistName", &SongData::artistName, "artist"},
+        {"songName", &SongData::songName, "song"},
+    },
+};
+
+} // namespace
+
+SongData::SongData() : Data(TABLE)
+{
+    applyDefaults();
+    specifyCDATA("artistName");
+    specifyCDATA("songName");
+}
+
+std::shared_ptr<SongData> SongData::fromURL(std::string url)
+{
+    auto song = std::make_shared<SongData>();
+    song->url = std::move(url);
+    return song;
+}
+
+} // namespace glimmora
