@@ -36,6 +36,7 @@ TEST_F(ButtonTest, TextButtonTakesThePointerOnlyWhileItIsIn)
     EXPECT_EQ(button->label()->colorTransform(), ColorTransform::tint(WHITE));
     EXPECT_EQ(containerOf(*button).glow().alpha, 0.3);
     EXPECT_TRUE(find<PixelIcon>()->effect().isOver);
+    EXPECT_EQ(machine.mixer().timesPlayed(Assets::get("song_2.aif").content()), 1);
 
     button->animateOut();
     click(button);
