@@ -1,5 +1,4 @@
 #include "toolkit/ToolkitTest.h"
-
 #include "toolkit/buttons/IconButtonCamera.h"
 #include "toolkit/buttons/IconButtonMusicNote.h"
 #include "toolkit/buttons/SimpleRadioButton.h"

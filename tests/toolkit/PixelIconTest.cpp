@@ -1,5 +1,4 @@
 #include "toolkit/ToolkitTest.h"
-
 #include "toolkit/pixels/PixelDrawer.h"
 #include "toolkit/pixels/PixelIcons.h"
 #include "toolkit/pixels/RandomIconPixelEffect.h"
@@ -44,12 +43,21 @@ TEST_F(PixelIconTest, RefusesBrokenTables)
     for (const std::size_t length : {0, 9, 12})
         EXPECT_THAT([&] { make<RandomIconPixelEffect>(9, 9, Bytes(length), std::nullopt, WHITE, WHITE); },
                     ThrowsMessage<std::exception>("INCORRECT NUMBER OF XY PAIRS"));
-    EXPECT_THAT([] { ParticleController({1, 2}, {1, 2, 3, 4}, {}); },
-                ThrowsMessage<std::exception>(HasSubstr("OF THE EMITTOR ARE NOT EQUAL")));
-    EXPECT_THAT([] { ParticleController({1, 2}, {1, 2}, {}); },
-                ThrowsMessage<std::exception>(HasSubstr("NUMBER OF DRAWERS")));
-    EXPECT_THAT([] { make<PixelIcon>(PixelIcon::Glyph{"NoSuchGlyph", 9, 9}); },
-                ThrowsMessage<std::exception>(HasSubstr("NoSuchGlyph")));
+    EXPECT_THAT(
+        [] {
+            ParticleController({1, 2}, {1, 2, 3, 4}, {});
+        },
+        ThrowsMessage<std::exception>(HasSubstr("OF THE EMITTOR ARE NOT EQUAL")));
+    EXPECT_THAT(
+        [] {
+            ParticleController({1, 2}, {1, 2}, {});
+        },
+        ThrowsMessage<std::exception>(HasSubstr("NUMBER OF DRAWERS")));
+    EXPECT_THAT(
+        [] {
+            make<PixelIcon>(PixelIcon::Glyph{"NoSuchGlyph", 9, 9});
+        },
+        ThrowsMessage<std::exception>(HasSubstr("NoSuchGlyph")));
 }
 
 TEST_F(PixelIconTest, PaintsTheNearestPixelWithoutBlending)
@@ -98,11 +106,11 @@ TEST_F(PixelIconTest, OnlyAnimateOutCancelsAWaitingSwitch)
 
 TEST_F(PixelIconTest, EveryIconAssemblesWholeAndLightsUp)
 {
-    const std::shared_ptr<PixelIcon> icons[] = {
-        make<TrackThumbAnimation>(),   make<DownArrowAnimation>(),     make<LeftArrowAnimation>(),
-        make<RightArrowAnimation>(),   make<RestartIconAnimation>(),   make<CameraIconAnimation>(),
-        make<FullScreenOnAnimation>(), make<FullScreenOffAnimation>(), make<MusicNoteAnimation>(),
-        make<MusicPauseAnimation>()};
+    const std::shared_ptr<PixelIcon> icons[] = {make<TrackThumbAnimation>(),   make<DownArrowAnimation>(),
+                                                make<LeftArrowAnimation>(),    make<RightArrowAnimation>(),
+                                                make<RestartIconAnimation>(),  make<CameraIconAnimation>(),
+                                                make<FullScreenOnAnimation>(), make<FullScreenOffAnimation>(),
+                                                make<MusicNoteAnimation>(),    make<MusicPauseAnimation>()};
     for (const auto& icon : icons) {
         icon->animateIn(0.3);
         wait(0.25);

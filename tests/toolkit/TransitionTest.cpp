@@ -1,6 +1,5 @@
-#include "toolkit/ToolkitTest.h"
-
 #include "runtime/tween/Tween.h"
+#include "toolkit/ToolkitTest.h"
 #include "toolkit/transitions/Confirmation.h"
 #include "toolkit/transitions/NavigationTitle.h"
 
