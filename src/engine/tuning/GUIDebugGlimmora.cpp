@@ -34,7 +34,7 @@ void GUIDebugGlimmora::setUp()
 
 Callback<> GUIDebugGlimmora::action(Command command)
 {
-    return {this, [this, command] { (commands_.*command)(); }};
+    return {this, [this, command] { std::invoke(command, commands_); }};
 }
 
 void GUIDebugGlimmora::initControls()
