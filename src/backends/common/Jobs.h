@@ -28,7 +28,6 @@ public:
 
     /// Gives each job one step. A job that is added meanwhile waits for the next time.
     void run();
-    bool idle() const { return jobs_.empty(); }
 
 private:
     std::vector<std::weak_ptr<Step>> jobs_;

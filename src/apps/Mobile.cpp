@@ -1,0 +1,7 @@
+#include "backends/common/Launch.h"
+
+int main(int argc, char** argv)
+{
+    using namespace glimmora;
+    return launch(argc, argv, Form::Phone, [] { return make<Sprite>(); });
+}

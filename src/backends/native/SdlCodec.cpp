@@ -1,0 +1,71 @@
+#include "backends/native/SdlCodec.h"
+
+#include "backends/common/PictureHeader.h"
+
+#include <SDL_image.h>
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+namespace glimmora {
+
+namespace {
+
+constexpr int CHANNELS = 4;
+
+using Image = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* image) { SDL_FreeSurface(image); })>;
+
+/// `save` writes an image to a stream, and gives 0 when it succeeds.
+template <class Save>
+Bytes encode(const Pixels& pixels, Save save)
+{
+    // SDL wants writable pixels even for an image that it only reads.
+    const Image image(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
+                                                         pixels.height, 8 * CHANNELS, pixels.width * CHANNELS,
+                                                         SDL_PIXELFORMAT_RGBA32));
+    Bytes file;
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &file;
+    stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        auto& bytes = *static_cast<Bytes*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), first, first + size * count);
+        return count;
+    };
+    if (!image || save(image.get(), &stream) != 0)
+        throw std::runtime_error(std::string("A picture could not be encoded: ") + SDL_GetError());
+    return file;
+}
+
+} // namespace
+
+std::optional<Pixels> SdlCodec::decode(ByteView file)
+{
+    if (file.size() > std::numeric_limits<int>::max() || !isAcceptablePicture(file))
+        return std::nullopt;
+
+    Image image(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    if (image)
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!image)
+        return std::nullopt;
+
+    // Rows of four-byte pixels have no padding.
+    const auto* first = static_cast<const std::uint8_t*>(image->pixels);
+    return Pixels{image->w, image->h, Bytes(first, first + image->h * image->pitch)};
+}
+
+Bytes SdlCodec::encodePng(const Pixels& pixels)
+{
+    return encode(pixels, [](SDL_Surface* image, SDL_RWops* to) { return IMG_SavePNG_RW(image, to, SDL_FALSE); });
+}
+
+Bytes SdlCodec::encodeJpeg(const Pixels& pixels, int quality)
+{
+    return encode(pixels,
+                  [=](SDL_Surface* image, SDL_RWops* to) { return IMG_SaveJPG_RW(image, to, SDL_FALSE, quality); });
+}
+
+} // namespace glimmora

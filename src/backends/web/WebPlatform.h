@@ -1,0 +1,42 @@
+#pragma once
+
+#include "backends/common/StbCodec.h"
+#include "backends/web/WebDialogs.h"
+#include "backends/web/WebHostPage.h"
+#include "backends/web/WebNetwork.h"
+#include "backends/web/WebSurface.h"
+#include "backends/web/WebSystem.h"
+#include "platform/Options.h"
+#include "platform/Platform.h"
+
+namespace glimmora {
+
+/// An element of a web page. It lasts as long as the page, through any number of runs of the program.
+class WebPlatform final : public Platform {
+public:
+    explicit WebPlatform(Form form);
+
+    const Options& options() const override { return options_; }
+    ByteView builtIn(BuiltIn file) override { return builtIn_[static_cast<std::size_t>(file)]; }
+
+    WebSurface& surface() override { return surface_; }
+    WebSystem& system() override { return system_; }
+    Network& network() override { return network_; }
+    PictureCodec& codec() override { return codec_; }
+    Dialogs& dialogs() override { return dialogs_; }
+    Mixer& mixer() override { throw std::logic_error("no mixer"); }
+    WebHostPage* hostPage() override { return &hostPage_; }
+
+private:
+    Options options_;
+    std::vector<Bytes> builtIn_;
+    PageFiles files_;
+    WebSurface surface_;
+    WebSystem system_;
+    WebNetwork network_{files_};
+    StbCodec codec_;
+    WebDialogs dialogs_{files_};
+    WebHostPage hostPage_;
+};
+
+} // namespace glimmora
