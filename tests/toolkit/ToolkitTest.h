@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "foundation/config/GlobalSettings.h"
+#include "foundation/config/TarvexColour.h"
 #include "foundation/content/Content.h"
 #include "foundation/events/ContentEvent.h"
 #include "runtime/tween/Tweener.h"
@@ -17,6 +19,7 @@ protected:
     {
         for (const std::string name : {"interface", "mobile", "sounds"})
             Assets::addBundle(siteFile("assets/bundles/" + name + ".bundle"));
+        TarvexColour::setHightlightColour("ARVELLO");
         Content::load({});
         EXPECT_TRUE(waitUntil([] { return Content::DATA.has_value(); }));
     }
@@ -29,6 +32,9 @@ protected:
             step();
         return frames;
     }
+
+private:
+    GlobalSettings settings_;
 };
 
 /// Runs under the desktop's rule for overlapping tweens and under the phone's.
