@@ -1,12 +1,13 @@
 #include "runtime/app/Application.h"
 
 #include "platform/System.h"
+#include "runtime/compositor/Compositor.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Requests.h"
 
 namespace glimmora {
 
-Application::Application(Platform& platform) : run_(platform), stage_(make<Stage>()), pointer_(*stage_)
+Application::Application(Platform& platform) : gpu_(platform.surface()), run_(platform), compositor_(std::make_unique<Compositor>()), stage_(make<Stage>()), pointer_(*stage_)
 {
     seedRandom(platform.system().entropy());
 }
@@ -24,11 +25,17 @@ bool Application::onFrame(double milliseconds)
         return false;
     pointer_.refresh();
     dropAbandonedRequests();
-    return false;
+
+    bool drawn = false;
+    Callback<>(stage_.get(), [&] { drawn = compositor_->draw(*stage_); })();
+    if (gpu_.errorChecking)
+        gpu_.reportErrors();
+    return drawn;
 }
 
 void Application::onResize()
 {
+    compositor_->invalidate();
     stage_->followSurface();
 }
 
@@ -37,7 +44,11 @@ void Application::onFullScreenChange()
     stage_->emit(Event::FULL_SCREEN);
 }
 
-void Application::onContextChange() {}
+void Application::onContextChange()
+{
+    gpu_.followContext();
+    compositor_ = std::make_unique<Compositor>();
+}
 
 void Application::onForeground(bool foreground)
 {

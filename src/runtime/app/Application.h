@@ -4,9 +4,12 @@
 #include "runtime/core/FrameClock.h"
 #include "runtime/display/PointerRouter.h"
 #include "runtime/display/Stage.h"
+#include "runtime/gpu/Gpu.h"
 #include "runtime/tween/Tweener.h"
 
 namespace glimmora {
+
+class Compositor;
 
 /// The running program, as a backend sees it: it turns the platform's reports into frames and events.
 /// Destroying it ends everything that the program made, after which another one can start.
@@ -36,7 +39,9 @@ private:
     // In the order in which they depend on each other.
     FrameClock clock_;
     Tweener tweener_;
+    Gpu gpu_;
     Run run_;
+    std::unique_ptr<Compositor> compositor_;
     std::shared_ptr<Stage> stage_;
     PointerRouter pointer_;
 };

@@ -1,0 +1,168 @@
+#include "runtime/compositor/Compositor.h"
+
+#include "runtime/compositor/FilterChain.h"
+#include "runtime/compositor/PixelGrid.h"
+#include "runtime/display/Stage.h"
+
+#include <glm/vec2.hpp>
+
+namespace glimmora {
+namespace {
+
+constexpr Blend MASKING{BlendFactor::Zero, BlendFactor::SourceAlpha};
+
+bool onlyFades(const ColorTransform& colour)
+{
+    return colour.multiplier[3] <= 1 && colour == ColorTransform{{1, 1, 1, colour.multiplier[3]}};
+}
+
+void setColourTransform(ShaderProgram& program, const ColorTransform& colour)
+{
+    program.set("multiplier", toVector(colour.multiplier));
+    program.set("offset", toVector(colour.offset, 1.0 / 255));
+}
+
+/// The target that the item shows unchanged, pixel for pixel, if it does.
+const RenderTarget* copiedTarget(const DrawItem& item)
+{
+    const auto* fill = std::get_if<TargetFill>(&item.source);
+    if (!fill || item.colour != ColorTransform{})
+        return nullptr;
+    const Rect whole{0, 0, static_cast<double>(fill->target->width()), static_cast<double>(fill->target->height())};
+    return item.area == whole && item.toSource == mapping({0, 1, 1, -1}, whole).inverse() ? fill->target : nullptr;
+}
+
+} // namespace
+
+bool Compositor::draw(const Stage& stage)
+{
+    const SurfaceSize size = stage.surfaceSize();
+    if (!gpu().ready() || size.pixelWidth < 1 || size.pixelHeight < 1)
+        return false;
+
+    DrawList items = recorder_.record(stage);
+    const bool changed = items != shown_;
+    if (changed) {
+        prepareLayers(items);
+        drawSurface(items, size);
+        layers_.endFrame();
+        shown_ = std::move(items);
+    }
+    easel_.tidy();
+    return changed;
+}
+
+void Compositor::drawSurface(const DrawList& items, const SurfaceSize& size)
+{
+    easel_.beginSurface(size);
+    const Rect surface{0, 0, static_cast<double>(size.pixelWidth), static_cast<double>(size.pixelHeight)};
+    auto item = items.begin();
+    if (item == items.end() || item->area != surface || !isOpaque(*item))
+        gpu().clear();
+    else if (copiedTarget(*item))
+        copiedTarget(*item++)->copyToSurface();
+    for (; item != items.end(); ++item)
+        drawItem(*item);
+}
+
+/// Draws the layers that have changed, innermost first, so that no drawing is interrupted by another.
+void Compositor::prepareLayers(const DrawList& items)
+{
+    for (const DrawItem& item : items)
+        if (const auto* layer = std::get_if<Layer>(&item.source)) {
+            prepareLayers(layer->content);
+            prepareLayers(layer->mask);
+            sheetOf(*layer);
+        }
+}
+
+Sheet Compositor::sheetOf(const Layer& layer)
+{
+    return layers_.get(layer, [&] { return drawLayer(layer); });
+}
+
+Sheet Compositor::drawLayer(const Layer& layer)
+{
+    const Sheet sheet = FilterChain(easel_, layer).run(drawSheet(layer.content, layer.size));
+    if (!layer.mask.empty()) {
+        const Sheet mask = drawSheet(layer.mask, layer.size);
+        easel_.resume(sheet);
+        mask.target->bind(0);
+        ShaderProgram& program = easel_.shaders.faded;
+        program.use();
+        program.set("alpha", 1.f);
+        easel_.fill(program, {0, 0, layer.size.x, layer.size.y}, mask.toTexture(), MASKING);
+    }
+    return sheet;
+}
+
+Sheet Compositor::drawSheet(const DrawList& items, Point size)
+{
+    const Sheet sheet = easel_.beginSheet(size, 1, extentOf(items));
+    for (const DrawItem& item : items)
+        drawItem(item);
+    return sheet;
+}
+
+void Compositor::drawItem(const DrawItem& item)
+{
+    std::visit([&](const auto& source) { draw(source, item); }, item.source);
+}
+
+void Compositor::draw(const FlatFill&, const DrawItem& item)
+{
+    ShaderProgram& program = easel_.shaders.flat;
+    program.use();
+    program.set("colour", colourOfWhite(item.colour));
+    easel_.fill(program, item.area, item.toSource, isOpaque(item) ? Blend{} : OVER);
+}
+
+void Compositor::draw(const BoxFill& box, const DrawItem& item)
+{
+    ShaderProgram& program = easel_.shaders.box;
+    program.use();
+    program.set("colour", colourOfWhite(item.colour));
+    program.set("halfSize", toVector(box.halfSize));
+    program.set("radius", static_cast<float>(box.cornerRadius));
+    program.set("scale", toVector(scalesOf(item.toSource.inverse().value_or(Matrix{}))));
+    easel_.fill(program, item.area, item.toSource, OVER);
+}
+
+void Compositor::draw(const PictureFill& fill, const DrawItem& item)
+{
+    easel_.bind(0, fill.picture, {fill.filter});
+    drawTexture(item, mapping(fill.picture->rect(), {0, 0, 1, 1}), true);
+}
+
+void Compositor::draw(const TargetFill& fill, const DrawItem& item)
+{
+    fill.target->bind(0);
+    ShaderProgram& program = easel_.shaders.opaque;
+    program.use();
+    setColourTransform(program, item.colour);
+    easel_.fill(program, item.area, item.toSource, isOpaque(item) ? Blend{} : OVER);
+}
+
+void Compositor::draw(const Layer& layer, const DrawItem& item)
+{
+    const Sheet sheet = sheetOf(layer);
+    sheet.target->bind(0);
+    drawTexture(item, sheet.toTexture(), false);
+}
+
+void Compositor::drawTexture(const DrawItem& item, const Matrix& toTexture, bool smoothEdges)
+{
+    const Matrix toSource = item.toSource.then(toTexture);
+    const bool plain = !smoothEdges && onlyFades(item.colour);
+    ShaderProgram& program = plain ? easel_.shaders.faded : easel_.shaders.picture;
+    program.use();
+    if (plain) {
+        program.set("alpha", static_cast<float>(item.colour.multiplier[3]));
+    } else {
+        setColourTransform(program, item.colour);
+        program.set("size", toVector(scalesOf(toSource.inverse().value_or(Matrix{}))));
+    }
+    easel_.fill(program, item.area, toSource, OVER);
+}
+
+} // namespace glimmora
