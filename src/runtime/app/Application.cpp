@@ -7,7 +7,9 @@
 
 namespace glimmora {
 
-Application::Application(Platform& platform) : gpu_(platform.surface()), run_(platform), compositor_(std::make_unique<Compositor>()), stage_(make<Stage>()), pointer_(*stage_)
+Application::Application(Platform& platform)
+    : gpu_(platform.surface()), run_(platform), compositor_(std::make_unique<Compositor>()), stage_(make<Stage>()),
+      pointer_(*stage_)
 {
     seedRandom(platform.system().entropy());
 }

@@ -10,6 +10,15 @@ namespace glimmora {
 namespace {
 
 constexpr Blend MASKING{BlendFactor::Zero, BlendFactor::SourceAlpha};
+constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
+
+/// Whether the area reaches beyond the texture, whose edges then need smoothing.
+bool showsEdges(const Rect& area, const Matrix& toTexture)
+{
+    constexpr double TOLERANCE = 1e-6;
+    const Rect read = toTexture.bounds({0, 0, area.width, area.height});
+    return std::min(read.x, read.y) < -TOLERANCE || std::max(read.right(), read.bottom()) > 1 + TOLERANCE;
+}
 
 bool onlyFades(const ColorTransform& colour)
 {
@@ -131,7 +140,7 @@ void Compositor::draw(const BoxFill& box, const DrawItem& item)
 void Compositor::draw(const PictureFill& fill, const DrawItem& item)
 {
     easel_.bind(0, fill.picture, {fill.filter});
-    drawTexture(item, mapping(fill.picture->rect(), {0, 0, 1, 1}), true);
+    drawTexture(item, mapping(fill.picture->rect(), UNIT_SQUARE));
 }
 
 void Compositor::draw(const TargetFill& fill, const DrawItem& item)
@@ -147,13 +156,13 @@ void Compositor::draw(const Layer& layer, const DrawItem& item)
 {
     const Sheet sheet = sheetOf(layer);
     sheet.target->bind(0);
-    drawTexture(item, sheet.toTexture(), false);
+    drawTexture(item, sheet.toTexture());
 }
 
-void Compositor::drawTexture(const DrawItem& item, const Matrix& toTexture, bool smoothEdges)
+void Compositor::drawTexture(const DrawItem& item, const Matrix& toTexture)
 {
     const Matrix toSource = item.toSource.then(toTexture);
-    const bool plain = !smoothEdges && onlyFades(item.colour);
+    const bool plain = onlyFades(item.colour) && !showsEdges(item.area, toSource);
     ShaderProgram& program = plain ? easel_.shaders.faded : easel_.shaders.picture;
     program.use();
     if (plain) {

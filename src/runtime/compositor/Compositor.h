@@ -27,7 +27,7 @@ private:
     void draw(const PictureFill& fill, const DrawItem& item);
     void draw(const TargetFill& fill, const DrawItem& item);
     void draw(const Layer& layer, const DrawItem& item);
-    void drawTexture(const DrawItem& item, const Matrix& toTexture, bool smoothEdges);
+    void drawTexture(const DrawItem& item, const Matrix& toTexture);
 
     Recorder recorder_;
     Easel easel_;

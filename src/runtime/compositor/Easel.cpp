@@ -68,7 +68,8 @@ void Easel::fill(ShaderProgram& program, const Rect& area, const Matrix& toSourc
 {
     program.set("area", glm::vec4(area.x, area.y, area.width, area.height));
     program.set("toClip", toClip_);
-    program.set("toSource", glm::mat3(toSource.a, toSource.b, 0, toSource.c, toSource.d, 0, toSource.tx, toSource.ty, 1));
+    program.set("toSource",
+                glm::mat3(toSource.a, toSource.b, 0, toSource.c, toSource.d, 0, toSource.tx, toSource.ty, 1));
     gpu().setBlend(blend);
     gpu().draw({.vertexCount = 6});
 }
@@ -101,7 +102,8 @@ glm::vec2 toVector(Point point)
 
 glm::vec4 colourOfWhite(const ColorTransform& transform)
 {
-    const glm::vec4 colour = glm::clamp(toVector(transform.multiplier) + toVector(transform.offset, 1.0 / 255), 0.f, 1.f);
+    const glm::vec4 colour =
+        glm::clamp(toVector(transform.multiplier) + toVector(transform.offset, 1.0 / 255), 0.f, 1.f);
     return {glm::vec3(colour) * colour.a, colour.a};
 }
 

@@ -14,7 +14,7 @@ using PolygonCache = FrameCache<PlacedPolygon, std::shared_ptr<const Picture>>;
 struct Placement {
     Matrix toPixels;
     ColorTransform colour;
-    Rect clip; ///< whole pixels
+    Rect clip;           ///< whole pixels
     bool inMask = false; ///< figures then count by their outline, whatever their alpha
 };
 

@@ -14,8 +14,8 @@ constexpr double TOLERANCE = 1e-6;
 
 void snap(double& start, double& length)
 {
-    const double whole = length < THIN ? std::max(roundHalfUp(length), 1.0)
-                                       : roundHalfUp(start + length) - roundHalfUp(start);
+    const double whole =
+        length < THIN ? std::max(roundHalfUp(length), 1.0) : roundHalfUp(start + length) - roundHalfUp(start);
     start = roundHalfUp(length < THIN ? start + (length - whole) / 2 : start);
     length = whole;
 }

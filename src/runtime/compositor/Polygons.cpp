@@ -5,17 +5,37 @@
 #include <algorithm>
 
 namespace glimmora {
+namespace {
+
+using Corners = std::vector<Point>;
+
+/// Cuts off the part whose coordinate is more than `side` (`direction` 1), or less (-1).
+Corners cut(const Corners& corners, double Point::*axis, double side, double direction)
+{
+    const auto inside = [&](Point corner) { return (corner.*axis - side) * direction <= 0; };
+    Corners kept;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point from = corners[i], to = corners[(i + 1) % corners.size()];
+        if (inside(from))
+            kept.push_back(from);
+        if (inside(from) != inside(to))
+            kept.emplace_back(from + (to - from) * ((side - from.*axis) / (to.*axis - from.*axis))).*axis = side;
+    }
+    return kept;
+}
+
+} // namespace
 
 std::shared_ptr<const Picture> rasterise(const PlacedPolygon& polygon)
 {
-    // The glyph rasteriser takes 16-bit corners, so they are counted in the finest steps that fit.
-    double furthest = 1;
-    for (const Point corner : polygon.corners)
-        furthest = std::max({furthest, std::abs(corner.x), std::abs(corner.y)});
-    const double step = furthest / std::numeric_limits<short>::max();
+    // The glyph rasteriser takes corners that lie in its picture, as 16-bit numbers: the finest steps that fit.
+    Corners corners = polygon.corners;
+    for (const auto axis : {&Point::x, &Point::y})
+        corners = cut(cut(corners, axis, 0, -1), axis, polygon.size.*axis, 1);
+    const double step = std::max(polygon.size.x, polygon.size.y) / std::numeric_limits<short>::max();
 
     std::vector<stbtt_vertex> outline;
-    for (const Point corner : polygon.corners) {
+    for (const Point corner : corners) {
         stbtt_vertex vertex{};
         vertex.x = toInt<short>(roundHalfUp(corner.x / step));
         vertex.y = toInt<short>(roundHalfUp(corner.y / step));

@@ -24,6 +24,8 @@ uniform sampler2D source;
 in vec2 at;
 out vec4 result;
 
+const float SHARPER_MIPMAP = -0.6;
+
 vec4 straight(vec4 colour) { return vec4(colour.rgb / max(colour.a, 1e-4), colour.a); }
 
 vec4 premultiplied(vec4 colour) {
@@ -62,8 +64,6 @@ uniform vec4 multiplier;
 uniform vec4 offset;
 uniform vec2 size; // in pixels, as drawn
 
-const float SHARPER_MIPMAP = -0.6;
-
 void main() {
     vec4 colour = texture(source, at, SHARPER_MIPMAP);
     float coverage = colour.a > 0.0 ? boxCoverage((at - 0.5) * size, 0.5 * size) : 0.0;
@@ -72,7 +72,7 @@ void main() {
 
 constexpr const char* FADED = R"(
 uniform float alpha;
-void main() { result = texture(source, at) * alpha; })";
+void main() { result = texture(source, at, SHARPER_MIPMAP) * alpha; })";
 
 constexpr const char* OPAQUE = R"(
 uniform vec4 multiplier;

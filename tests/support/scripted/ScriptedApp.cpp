@@ -27,6 +27,7 @@ ScriptedApp::~ScriptedApp() = default;
 void ScriptedApp::restart()
 {
     application_.emplace(machine);
+    gpu().errorChecking = true;
     machine.system().exited = false;
     // The first frame sets the program's clock to 0, so that every later one advances it.
     application_->onFrame(machine.system().elapsedMilliseconds);
