@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/view/IDisplayObjectBasic.h"
+
 #include <memory>
 #include <string>
 
@@ -7,14 +9,12 @@ namespace glimmora {
 
 class View3D;
 
-/// What the shell requires of a GUI, which is also a display object. Delays are in seconds.
+/// What the shell requires of a GUI. Delays are in seconds.
 ///
 /// The shell listens on it for NavigationEvent::SECTION_CHANGE and BRING_IN_HEADPHONES, CustomVoxelEvent::READY and
 /// ContentEvent::ANIMATED_IN. A GUI that has loading spinners also implements ISpinners.
-class IGUI {
+class IGUI : public IDisplayObjectBasic {
 public:
-    virtual ~IGUI() = default;
-
     /// The 3D view, to be kept for snapshots. It is given once, as soon as the GUI is on the stage.
     virtual void setDrawLayer(std::shared_ptr<View3D> view) = 0;
     /// Plays the intro, and sends ANIMATED_IN once when that is in.

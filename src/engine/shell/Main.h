@@ -14,13 +14,15 @@ class CameraRig;
 class Carousel;
 class FrameRateMeter;
 class Global3DAssets;
+class GUIDebugGlimmora;
 class HeadContainer;
 class IControllerCustom;
 class MusicPlayer;
+class ParticleFieldBuffer;
 class ParticleFieldEvent;
 class ParticleFieldManager;
 class ParticleFieldRenderer;
-class PresetApplier;
+struct PresetApplier;
 class PresetEditor;
 class SettingsData;
 class StartUp;
@@ -40,7 +42,7 @@ public:
     /// Kept for the screens round a snapshot. It is the renderer's flag of this name that changes the picture.
     bool supressEffects = false;
 
-    // None until the content document has loaded. All but the last two are there by the time the GUI is made.
+    // None until the content document has loaded. All but the last are there by the time the GUI is made.
     std::shared_ptr<MusicPlayer> soundManager;
     std::shared_ptr<TileLens> tileLens;
     std::shared_ptr<ParticleFieldManager> particleFieldManager;
@@ -85,6 +87,8 @@ protected:
     std::string key;
     std::shared_ptr<CameraRig> cameraRig;
     std::shared_ptr<Carousel> carousel;
+    /// None without `debugControls`.
+    std::shared_ptr<GUIDebugGlimmora> debugGUI;
 
 private:
     void loadXML();
@@ -93,13 +97,15 @@ private:
     void buildGUI();
     void showGUIIntro();
     void onGUIAnimatedIn();
-    void onSettingsLoadComplete(std::shared_ptr<SettingsData> settings);
+    void onSettingsLoadComplete();
     void showFirstPreset();
     void bringInHeadphones();
-
-    void changeSection(const std::string& lifestyle);
     void onEnterFrame();
     void updateAnimatedObjects();
+
+    void changeSection(const std::string& lifestyle);
+    void installFace(std::shared_ptr<ParticleFieldBuffer> face);
+    void edit(void (PresetEditor::*command)());
 
     GlobalSettings configuration_;
     std::shared_ptr<StartUp> startUp_;

@@ -1,11 +1,10 @@
-#include "engine/scene/HeadphoneCatalogue.h"
+#include "engine/scene/headphones/HeadphoneCatalogue.h"
 
-#include "engine/scene/HeadphoneMaterials.h"
+#include "engine/scene/headphones/HeadphoneMaterials.h"
+#include "foundation/text/Strings.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <string>
 
 namespace glimmora {
 
@@ -78,9 +77,7 @@ bool contains(std::string_view text, std::string_view part)
 
 HeadphoneModel HeadphoneModel::identify(std::string_view url, std::string_view headphonesPath)
 {
-    std::string lowered(url);
-    for (char& letter : lowered)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string lowered = lowerCase(url);
     const auto named =
         std::find_if(LINES.begin(), LINES.end(), [&](auto& line) { return contains(lowered, line.word); });
     return {static_cast<HeadphoneLine>(named - LINES.begin()), contains(headphonesPath, "500") ? Light500 : Full1000};
