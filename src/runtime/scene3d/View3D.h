@@ -38,8 +38,11 @@ public:
     void paint(Painter& painter) const override;
 
 private:
+    void renderInto(RenderTarget& target, int width, int height);
+
     double width_;
     double height_;
+    RenderTarget target_{{.depth = true}};
 };
 
 } // namespace glimmora

@@ -22,15 +22,18 @@ public:
     ResourceLoader(std::string url, Handlers handlers);
 
 private:
-    void arrived(const HttpReply& reply);
-    void readModel(const std::string& obj, const std::string& mtl);
-    void loadTexture(const ObjPart& part);
+    /// Fails the whole load if the file cannot be had, or if `read` throws.
+    void request(const std::string& url, std::function<void(const Bytes&)> read);
+    void readModel(const Bytes& file);
+    void buildParts(const std::string& obj, const std::string& mtl);
+    void deliver();
     /// The address of a file that the model names.
     std::string beside(const std::string& file) const;
-    void fail(std::string_view reason);
 
     std::string url_;
     Handlers handlers_;
+    std::vector<std::shared_ptr<Owner>> assets_;
+    int awaited_ = 0;
 };
 
 } // namespace glimmora

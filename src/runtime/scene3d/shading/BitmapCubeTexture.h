@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Owner.h"
+#include "runtime/gpu/Texture.h"
 #include "runtime/picture/Picture.h"
 
 namespace glimmora {
@@ -16,13 +17,16 @@ public:
     explicit BitmapCubeTexture(Faces faces) : faces_(std::move(faces)) {}
 
     const Faces& faces() const { return faces_; }
-    void setFace(CubeFace face, std::shared_ptr<const Picture> picture)
-    {
-        faces_[static_cast<std::size_t>(face)] = std::move(picture);
-    }
+    void setFace(CubeFace face, std::shared_ptr<const Picture> picture);
+
+    /// Uploads the faces first if the GPU does not have them.
+    void bind(int unit);
 
 private:
     Faces faces_;
+    /// The faces at one size; empty until they are needed.
+    Faces fitted_;
+    CubeTexture texture_;
 };
 
 } // namespace glimmora

@@ -1,0 +1,66 @@
+#include "runtime/scene3d/drawing/BackdropPass.h"
+
+#include "runtime/gpu/Gpu.h"
+#include "runtime/scene3d/shading/ColourVector.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+namespace glimmora {
+namespace {
+
+constexpr auto VERTEX_SHADER = R"(
+layout(location = 0) in vec2 corner;
+uniform mat4 toPicture;
+out vec2 uv;
+
+void main()
+{
+    uv = (toPicture * vec4(corner, 0, 1)).xy;
+    gl_Position = vec4(corner, 0, 1);
+})";
+
+constexpr auto FRAGMENT_SHADER = R"(
+uniform sampler2D picture;
+uniform vec4 ground;
+uniform float opacity;
+in vec2 uv;
+out vec4 colour;
+
+void main()
+{
+    colour = mix(ground, vec4(texture(picture, uv).rgb, 1), opacity);
+})";
+
+/// One triangle that covers the target.
+constexpr std::array<float, 6> CORNERS{-1, -1, 3, -1, -1, 3};
+
+/// From the lens's clip space to texture coordinates, cropping the picture to the shape of the plain view.
+glm::dmat4 toPicture(const Picture& picture, const PerspectiveLens& lens)
+{
+    const double wider = lens.aspectRatio * picture.height() / picture.width();
+    const glm::dvec3 reach(std::min(wider, 1.0) / 2, -std::min(1 / wider, 1.0) / 2, 1);
+    const glm::dmat4 toPlainView = lens.PerspectiveLens::matrix() * glm::inverse(lens.matrix());
+    return glm::scale(glm::translate(glm::dmat4(1), {0.5, 0.5, 0}), reach) * toPlainView;
+}
+
+} // namespace
+
+BackdropPass::BackdropPass() : program_(VERTEX_SHADER, FRAGMENT_SHADER) {}
+
+void BackdropPass::draw(const Backdrop& backdrop, const PerspectiveLens& lens)
+{
+    gpu().clear(backdrop.colour, backdrop.clearAlpha);
+    if (!backdrop.picture || !(backdrop.pictureAlpha > 0))
+        return;
+
+    if (!corners_.live())
+        corners_.upload(CORNERS);
+    program_.use();
+    program_.set("toPicture", glm::mat4(toPicture(*backdrop.picture->bitmapData, lens)));
+    program_.set("ground", glm::vec4(colourVector(backdrop.colour), backdrop.clearAlpha));
+    program_.set("opacity", static_cast<float>(std::min(backdrop.pictureAlpha, 1.0)));
+    backdrop.picture->bind(0, {});
+    gpu().draw({.attributes = {{&corners_, 2}}, .vertexCount = 3});
+}
+
+} // namespace glimmora

@@ -1,0 +1,79 @@
+#include "runtime/scene3d/loading/ResourceLoader.h"
+
+#include "runtime/core/Requests.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+
+#include <stdexcept>
+
+namespace glimmora {
+namespace {
+
+std::shared_ptr<BitmapTexture> decodeTexture(ByteView file)
+{
+    auto picture = Picture::decode(file);
+    if (!picture)
+        throw std::runtime_error("it is not a picture");
+    return make<BitmapTexture>(std::move(picture));
+}
+
+} // namespace
+
+ResourceLoader::ResourceLoader(std::string url, Handlers handlers)
+    : url_(std::move(url)), handlers_(std::move(handlers))
+{
+    if (boost::iends_with(url_, ".obj"))
+        request(url_, [this](const Bytes& file) { readModel(file); });
+    else
+        request(url_, [this](const Bytes& file) { assets_.push_back(decodeTexture(file)); });
+}
+
+void ResourceLoader::request(const std::string& url, std::function<void(const Bytes&)> read)
+{
+    const auto arrived = [this, url, read = std::move(read)](const HttpReply& reply) {
+        try {
+            if (!reply.ok())
+                throw std::runtime_error(reply.error);
+            read(reply.body);
+        } catch (const std::exception& error) {
+            return std::exchange(handlers_, {}).onFailure("Cannot load " + url + ": " + error.what());
+        }
+        if (--awaited_ == 0)
+            deliver();
+    };
+    ++awaited_;
+    fetch({.url = url}, {this, arrived});
+}
+
+void ResourceLoader::readModel(const Bytes& file)
+{
+    const auto obj = std::make_shared<const std::string>(asText(file));
+    const std::string library = materialLibraryOf(*obj);
+    if (library.empty())
+        return buildParts(*obj, {});
+    request(beside(library), [this, obj](const Bytes& mtl) { buildParts(*obj, std::string(asText(mtl))); });
+}
+
+void ResourceLoader::buildParts(const std::string& obj, const std::string& mtl)
+{
+    for (const ObjPart& part : parseObj(obj, mtl)) {
+        assets_.push_back(part.mesh);
+        if (!part.textureFile.empty())
+            request(beside(part.textureFile),
+                    [material = part.mesh->material](const Bytes& file) { material->texture = decodeTexture(file); });
+    }
+}
+
+void ResourceLoader::deliver()
+{
+    for (const auto& asset : std::exchange(assets_, {}))
+        handlers_.onAsset(asset);
+    handlers_.onComplete();
+}
+
+std::string ResourceLoader::beside(const std::string& file) const
+{
+    return url_.substr(0, url_.find_last_of("/\\") + 1) + file;
+}
+
+} // namespace glimmora
