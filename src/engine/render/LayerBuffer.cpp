@@ -1,0 +1,97 @@
+#include "engine/render/LayerBuffer.h"
+
+#include "engine/particles/UnsetValue.h"
+#include "engine/render/ParticleFieldManager.h"
+#include "foundation/colour/Color3D.h"
+#include "foundation/config/GlobalSettings.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+namespace glimmora {
+namespace {
+
+constexpr double FULL_CHANNEL = 255;
+constexpr double HUE_STEPS_PER_TURN = 180;
+
+glm::dvec3 triple(double x, double y, double z)
+{
+    return {orZero(x), orZero(y), orZero(z)};
+}
+
+} // namespace
+
+LayerBuffer::LayerBuffer(std::shared_ptr<LayerData> data) : data_(std::move(data))
+{
+    update();
+}
+
+void LayerBuffer::update()
+{
+    if (const auto request = ParticleFieldManager::singleton->load(data_->particleFieldURL))
+        request->once(Event::COMPLETE, this, &LayerBuffer::takeSamples);
+    else
+        takeSamples();
+}
+
+void LayerBuffer::takeSamples()
+{
+    // While the layer waited, its record may have come to name another file.
+    const auto& files = ParticleFieldManager::singleton->particleFieldBuffersByURL();
+    const auto file = files.find(data_->particleFieldURL);
+    if (file == files.end())
+        return;
+
+    if (!data_->particleFieldSampleData)
+        data_->particleFieldSampleData = std::make_shared<SampleData>();
+    try {
+        particleFieldSamples_ = file->second->samplesByData(data_->particleFieldSampleData);
+    } catch (const std::runtime_error& error) {
+        reportError("Cannot sample " + data_->particleFieldURL + ": " + error.what());
+    }
+}
+
+void LayerBuffer::setLife(double life)
+{
+    life_ = std::clamp(orZero(life), 0.0, 1.0);
+}
+
+glm::dmat4 LayerBuffer::localTransform() const
+{
+    const glm::dmat4 flatten = glm::scale(glm::dmat4(1), {1, globalSettings().depthScale, 1});
+    if (!data_->transformData)
+        return flatten;
+    const TransformData& t = *data_->transformData;
+    return flatten * composeTransform(triple(t.scaleX, t.scaleY, t.scaleZ),
+                                      triple(t.rotationX, t.rotationY, t.rotationZ),
+                                      triple(t.offsetX, t.offsetY, t.offsetZ));
+}
+
+LayerBuffer::Colours LayerBuffer::getColorTransform(double alpha, double hue) const
+{
+    const LayerData& d = *data_;
+    const double strength = alpha * life_;
+    const int steps = toInt(-hue * HUE_STEPS_PER_TURN);
+    const auto multiplier =
+        turnMultiplier_(triple(d.colorMultiplierR, d.colorMultiplierG, d.colorMultiplierB) * strength, steps);
+    const auto offset = turnOffset_(triple(d.colorOffsetR, d.colorOffsetG, d.colorOffsetB) * strength, steps);
+    return {multiplier.r, multiplier.g, multiplier.b, orZero(d.colorMultiplierA) * strength,
+            offset.r,     offset.g,     offset.b,     orZero(d.colorOffsetA) * strength};
+}
+
+glm::dvec3 LayerBuffer::HueTurn::operator()(glm::dvec3 colour, int steps)
+{
+    const glm::dvec3 levels = colour * FULL_CHANNEL;
+    const glm::ivec4 asked(toInt(levels.r), toInt(levels.g), toInt(levels.b), steps);
+    if (asked != asked_) {
+        Color3D unclamped(WHITE, false, false);
+        unclamped.setR(asked.r);
+        unclamped.setG(asked.g);
+        unclamped.setB(asked.b);
+        unclamped.rotateHue(steps);
+        asked_ = asked;
+        turned_ = glm::dvec3(unclamped.r(), unclamped.g(), unclamped.b()) / FULL_CHANNEL;
+    }
+    return turned_;
+}
+
+} // namespace glimmora

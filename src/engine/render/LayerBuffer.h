@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/particles/ParticleFieldSamples.h"
+#include "foundation/records/LayerData.h"
+
+#include <glm/mat4x4.hpp>
+
+namespace glimmora {
+
+/// A layer's record, joined to its particles. Edits to the record show at once, but for those to its file and its
+/// sampling settings, which wait for update(). There must be a ParticleFieldManager.
+class LayerBuffer : public Owner {
+public:
+    /// The multipliers of red, green, blue and alpha, then their offsets.
+    using Colours = std::array<double, 8>;
+
+    explicit LayerBuffer(std::shared_ptr<LayerData> data);
+
+    /// Asks for the layer's file, and takes its sampling as soon as the file is there. A failure is reported, and leaves
+    /// the sampling that the layer had.
+    void update();
+
+    const std::shared_ptr<LayerData>& data() const { return data_; }
+    /// None until a sampling has succeeded.
+    const std::shared_ptr<ParticleFieldSamples>& particleFieldSamples() const { return particleFieldSamples_; }
+
+    /// How far it has faded in, 0 to 1.
+    double life() const { return life_; }
+    void setLife(double life);
+
+    glm::dmat4 localTransform() const;
+    /// Dimmed by `alpha` and by its life. A `hue` of 1 is a full turn.
+    Colours getColorTransform(double alpha = 1, double hue = 0) const;
+
+private:
+    /// A turn takes up to 180 steps, and most frames ask for the same one as the last.
+    class HueTurn {
+    public:
+        /// From shares of a full channel to whole levels, turned, and back.
+        glm::dvec3 operator()(glm::dvec3 colour, int steps);
+
+    private:
+        glm::ivec4 asked_{0};
+        glm::dvec3 turned_{0};
+    };
+
+    void takeSamples();
+
+    std::shared_ptr<LayerData> data_;
+    std::shared_ptr<ParticleFieldSamples> particleFieldSamples_;
+    double life_ = 0;
+    mutable HueTurn turnMultiplier_;
+    mutable HueTurn turnOffset_;
+};
+
+} // namespace glimmora
