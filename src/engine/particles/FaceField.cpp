@@ -16,7 +16,8 @@ Picture scaled(const Picture& source, double scale, bool flipped)
 {
     const auto side = [scale](int pixels) { return std::max(toInt(pixels * scale), 1); };
     Picture result(side(source.width()), side(source.height()));
-    result.draw(source, flipped ? Matrix{}.scaled(scale, -scale).translated(0, result.height()) : Matrix{}.scaled(scale));
+    result.draw(source,
+                flipped ? Matrix{}.scaled(scale, -scale).translated(0, result.height()) : Matrix{}.scaled(scale));
     return result;
 }
 

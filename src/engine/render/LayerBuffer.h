@@ -16,8 +16,8 @@ public:
 
     explicit LayerBuffer(std::shared_ptr<LayerData> data);
 
-    /// Asks for the layer's file, and takes its sampling as soon as the file is there. A failure is reported, and leaves
-    /// the sampling that the layer had.
+    /// Asks for the layer's file, and takes its sampling as soon as the file is there. A failure is reported, and
+    /// leaves the sampling that the layer had.
     void update();
 
     const std::shared_ptr<LayerData>& data() const { return data_; }

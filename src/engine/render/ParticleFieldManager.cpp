@@ -23,9 +23,9 @@ ParticleFieldManager::ParticleFieldManager(std::string particleFieldPath, std::s
 {
     // A view may hold the renderer for longer than the manager lasts.
     const Tether self(*this);
-    renderer_ = make<ParticleFieldRenderer>(
-        [this, self] { return self.alive() ? collectLayerBuffersToRender() : nullptr; }, std::move(projector),
-        [this] { return getTrueIfSupressEffects(); }, tileLens);
+    renderer_ =
+        make<ParticleFieldRenderer>([this, self] { return self.alive() ? collectLayerBuffersToRender() : nullptr; },
+                                    std::move(projector), [this] { return getTrueIfSupressEffects(); }, tileLens);
     tileLens->setRenderSize(FIRST_RENDER_WIDTH, FIRST_RENDER_HEIGHT);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleFieldEvent.h"
 #include "engine/render/ParticleFieldRenderer.h"
 #include "platform/Network.h"
+#include "runtime/core/Run.h"
 
 #include <deque>
 #include <map>

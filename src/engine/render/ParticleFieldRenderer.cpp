@@ -73,10 +73,10 @@ void ParticleFieldRenderer::drawLayer(const LayerBuffer& layer, const Camera3D& 
 
     const auto amount = [this](double value) { return orZero(value) * userEffects; };
     const EffectAmounts amounts =
-        supressEffects ? EffectAmounts{.effectAmtRetroBars = 1}
-                       : EffectAmounts{amount(data.effectAmtWiggle),
-                                       amount(data.effectAmtRetroBars) + settings.retroBarOffset,
-                                       amount(data.effectAmtSpikeOut), amount(data.effectAmtBrighten)};
+        supressEffects
+            ? EffectAmounts{.effectAmtRetroBars = 1}
+            : EffectAmounts{amount(data.effectAmtWiggle), amount(data.effectAmtRetroBars) + settings.retroBarOffset,
+                            amount(data.effectAmtSpikeOut), amount(data.effectAmtBrighten)};
     particles_->setEffects(amounts, orZero(data.effectPersistance), suppress_(), pauseEffects);
     particles_->setMotion(
         {orZero(data.timeSpeed1), orZero(data.timeSpeed2), orZero(data.timeSpeed3), orZero(data.timeSpeed4)},

@@ -43,8 +43,8 @@ public:
     double userColour = 0;
     double colorSliderOffset = 0;
 
-    /// Arms a capture of at least that size, in whole tiles. The next render sends a BitmapDataEvent for each super tile
-    /// and then Event::COMPLETE, and leaves the view's frame as it was.
+    /// Arms a capture of at least that size, in whole tiles. The next render sends a BitmapDataEvent for each super
+    /// tile and then Event::COMPLETE, and leaves the view's frame as it was.
     void renderHighRes(int width, int height);
     bool highRes = false;
     /// Super tiles to a side.
