@@ -1,5 +1,7 @@
 #include "runtime/display/Sprite.h"
 
+#include "runtime/display/ChildEvent.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -17,10 +19,16 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index)
     if (!child || (child->asSprite() && child->asSprite()->contains(*this)))
         throw std::invalid_argument("A child must exist, and cannot contain its parent");
 
-    if (child->parent_)
-        child->parent_->detach(*child);
+    Sprite* const formerParent = child->parent_;
+    if (formerParent)
+        formerParent->detach(*child);
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
     child->parent_ = this;
+    if (formerParent != this) {
+        if (formerParent)
+            formerParent->emit(ChildEvent::CHILD_REMOVED, *child);
+        emit(ChildEvent::CHILD_ADDED, *child);
+    }
     announce(*child);
 }
 
@@ -30,6 +38,7 @@ void Sprite::removeChild(DisplayObject& child)
         return;
     const auto held = children_[childIndex(child)];
     detach(child);
+    emit(ChildEvent::CHILD_REMOVED, child);
     announce(child);
 }
 

@@ -1,0 +1,216 @@
+#include "toolkit/animation/AnimatedSprite.h"
+
+#include "runtime/display/ChildEvent.h"
+#include "runtime/tween/Tween.h"
+
+#include <algorithm>
+
+namespace glimmora {
+
+AnimatedSprite::AnimatedSprite(Overwrite overwriteMode) : tweenOverwriteMode_(overwriteMode)
+{
+    on(ChildEvent::CHILD_ADDED, this, [this](const ChildEvent& event) {
+        if (auto* child = dynamic_cast<AnimatedSprite*>(&event.child))
+            includeChildInAnimate(*child);
+    });
+    on(ChildEvent::CHILD_REMOVED, this, [this](const ChildEvent& event) {
+        if (auto* child = dynamic_cast<AnimatedSprite*>(&event.child))
+            excludeChildFromAnimate(*child);
+    });
+}
+
+void AnimatedSprite::animateIn(double duration, double delay)
+{
+    if (animationState_ == ANIMATION_STATE_VISIBLE)
+        return;
+    setAnimationState(ANIMATION_STATE_ANIMATING_IN);
+    runTo(1, duration, delay);
+}
+
+void AnimatedSprite::animateOut(double duration, double delay)
+{
+    if (animationState_ == ANIMATION_STATE_HIDDEN)
+        return;
+    setAnimationState(ANIMATION_STATE_ANIMATING_OUT);
+    runTo(0, duration, delay);
+}
+
+void AnimatedSprite::runTo(double goal, double duration, double delay)
+{
+    const double seconds = (std::isnan(duration) ? course().duration : duration) * std::abs(goal - animationValue_);
+    if (seconds == 0) {
+        stopTweensOf(*this);
+        setAnimationValue(goal);
+        return;
+    }
+    tween(*this, seconds)
+        .to(&AnimatedSprite::animationValue, &AnimatedSprite::setAnimationValue, goal)
+        .ease(animationValueEasing_)
+        .delay(delay)
+        .overwrite(tweenOverwriteMode_);
+}
+
+void AnimatedSprite::setAnimationValue(double value)
+{
+    if (value == animationValue_ || std::isnan(value))
+        return;
+    const double clamped = std::clamp(value, 0.0, 1.0);
+    const double old = std::exchange(animationValue_, clamped);
+    const double eased = easeAnimationValue();
+    if (eased == easedAnimationValue)
+        return;
+
+    const Hold alive = Tether(*this).hold();
+    if (const bool up = old < value; std::exchange(directionForward_, up) != up)
+        up ? onAnimateInStart() : onAnimateOutStart();
+    if (old == 0)
+        onAnimateInStart();
+    else if (old == 1)
+        onAnimateOutStart();
+
+    if (value == 0)
+        onAnimatedOut();
+    else if (value == 1)
+        onAnimatedIn();
+
+    // A listener may have set the value anew, and that later word stands.
+    easedAnimationValue = animationValue_ == clamped ? eased : easeAnimationValue();
+    onEasedAnimationValueChange();
+}
+
+void AnimatedSprite::setAnimationState(std::string_view state)
+{
+    animationState_ = state;
+    if (state == ANIMATION_STATE_ANIMATING_IN || state == ANIMATION_STATE_ANIMATING_OUT)
+        for (const auto& child : course().followers())
+            child->setAnimationState(state);
+}
+
+void AnimatedSprite::announce(std::string_view state, AnimationEvent::Type type)
+{
+    setAnimationState(state);
+    emit(type);
+}
+
+void AnimatedSprite::onAnimateInStart()
+{
+    announce(ANIMATION_STATE_ANIMATING_IN, AnimationEvent::ANIMATE_IN_START);
+}
+
+void AnimatedSprite::onAnimateOutStart()
+{
+    announce(ANIMATION_STATE_ANIMATING_OUT, AnimationEvent::ANIMATE_OUT_START);
+}
+
+void AnimatedSprite::onAnimatedIn()
+{
+    announce(ANIMATION_STATE_VISIBLE, AnimationEvent::ANIMATED_IN);
+}
+
+void AnimatedSprite::onAnimatedOut()
+{
+    announce(ANIMATION_STATE_HIDDEN, AnimationEvent::ANIMATED_OUT);
+}
+
+void AnimatedSprite::onEasedAnimationValueChange()
+{
+    // The state is "hidden" already when the last step of the way out is handed on, and those who followed that way
+    // need it, or they would stay just short of their end.
+    if (animationState_ == ANIMATION_STATE_HIDDEN)
+        for (const auto& child : out_.followers())
+            child->setAnimationValue(easedAnimationValue);
+    for (const auto& child : course().followers())
+        child->setAnimationValue(easedAnimationValue);
+}
+
+void AnimatedSprite::setRampAnimation(double lead, double ramp, double tail, bool deep)
+{
+    if (deep)
+        for (const auto& child : out_.followers())
+            child->setRampAnimation(lead, ramp, tail, deep);
+    setRampAnimationIn(lead, ramp, tail);
+    setRampAnimationOut(lead, ramp, tail);
+}
+
+void AnimatedSprite::setRampAnimationIn(double lead, double ramp, double tail, bool deep)
+{
+    setRamp(&AnimatedSprite::in_, lead, ramp, tail, deep);
+}
+
+void AnimatedSprite::setRampAnimationOut(double lead, double ramp, double tail, bool deep)
+{
+    setRamp(&AnimatedSprite::out_, lead, ramp, tail, deep);
+}
+
+void AnimatedSprite::setRamp(Course AnimatedSprite::*course, double lead, double ramp, double tail, bool deep)
+{
+    Course& own = this->*course;
+    own.duration = lead + ramp + tail;
+    // Without a tail the ramp must end at 1 exactly, which two rounded shares need not add up to.
+    own.graphLinear.setRamp(lead / own.duration, tail == 0 && ramp > 0 ? 1 : ramp / own.duration);
+    if (deep)
+        for (const auto& child : own.followers())
+            child->setRamp(course, lead, ramp, tail, deep);
+}
+
+void AnimatedSprite::setEasing(std::string_view name)
+{
+    setEasingIn(name);
+    setEasingOut(name);
+}
+
+void AnimatedSprite::includeChildInAnimate(AnimatedSprite& child)
+{
+    includeChildInAnimateIn(child);
+    includeChildInAnimateOut(child);
+}
+
+void AnimatedSprite::excludeChildFromAnimate(AnimatedSprite& child)
+{
+    excludeChildFromAnimateIn(child);
+    excludeChildFromAnimateOut(child);
+}
+
+void AnimatedSprite::passControlUpToParent()
+{
+    auto* leader = dynamic_cast<AnimatedSprite*>(parent());
+    auto* above = leader ? dynamic_cast<AnimatedSprite*>(leader->parent()) : nullptr;
+    if (!above)
+        return;
+    leader->excludeChildFromAnimate(*this);
+    above->includeChildInAnimate(*this);
+}
+
+void AnimatedSprite::childToFront(DisplayObject& child)
+{
+    if (child.parent() == this)
+        addChild(share(child));
+}
+
+void AnimatedSprite::createGraphicHitAreaRectangle(double margin)
+{
+    graphics().hitRect(localBounds().grown(margin, margin));
+}
+
+void AnimatedSprite::Course::include(AnimatedSprite& child)
+{
+    const auto same = [&](const auto& entry) { return entry.lock().get() == &child; };
+    if (std::none_of(children.begin(), children.end(), same))
+        children.push_back(share(child));
+}
+
+void AnimatedSprite::Course::exclude(AnimatedSprite& child)
+{
+    std::erase_if(children, [&](const auto& entry) { return entry.expired() || entry.lock().get() == &child; });
+}
+
+std::vector<std::shared_ptr<AnimatedSprite>> AnimatedSprite::Course::followers() const
+{
+    std::vector<std::shared_ptr<AnimatedSprite>> living;
+    for (const auto& entry : children)
+        if (auto child = entry.lock())
+            living.push_back(std::move(child));
+    return living;
+}
+
+} // namespace glimmora
