@@ -34,7 +34,8 @@ void drawPieMask(Graphics& graphics, double percentage, double radius, double x,
 ProgressRing::ProgressRing(Sprite& container, const Size& size, Rgb colour)
     : outerCircle(addDisc(container, size.radius, size.radius, RING_GREY)),
       progressCircle(addDisc(container, size.radius, size.radius, colour)), circleMask(make<Shape>()),
-      innerCircle(addDisc(container, size.radius, size.innerRadius, BLACK)), pieRadius_(size.pieRadius)
+      innerCircle(addDisc(container, size.radius, size.innerRadius, BLACK)),
+      pieRadius_(std::max(size.pieRadius, size.radius + SOFT_GLOW.blurX))
 {
     circleMask->setPosition(size.radius, size.radius);
     progressCircle->setGlow(SOFT_GLOW);

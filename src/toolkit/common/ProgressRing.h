@@ -15,7 +15,7 @@ public:
     struct Size {
         double radius;
         double innerRadius;
-        double pieRadius; ///< how far out the glow is let through
+        double pieRadius; ///< widened where the pie's straight sides would cut the glow
     };
 
     /// Adds its parts to the container.
