@@ -113,7 +113,7 @@ void TextField::paintText(Painter& painter) const
     const bool allLinesShow = size.y >= textHeight();
     const double area = std::max(size.x, 1.0) * (size.y + 2 * overhang);
     const double scale = std::min(painter.pixelScale(), std::sqrt(MAX_PICTURE_PIXELS / area));
-    if (!(scale > 0 && size.x > 0 && size.y > 0))
+    if (!(scale > 0 && size.x > 0 && size.y > 0 && overhang > 0))
         return;
 
     const double margin = std::ceil(overhang * scale);

@@ -64,14 +64,18 @@ Font::Ink Font::rasterise(int glyph, Point origin, double pixelsPerEm) const
 {
     const Point pixel{std::floor(origin.x), std::floor(origin.y)};
     const auto shiftX = static_cast<float>(origin.x - pixel.x), shiftY = static_cast<float>(origin.y - pixel.y);
-    const auto scale = static_cast<float>(pixelsPerEm * face_->emsPerUnit);
+
+    // Capitals are a whole number of pixels high, so that their tops are as crisp as their feet.
+    const double fittedEm = std::max(std::round(pixelsPerEm * capHeight()), 1.0) / capHeight();
+    const auto scaleX = static_cast<float>(pixelsPerEm * face_->emsPerUnit);
+    const auto scaleY = static_cast<float>(fittedEm * face_->emsPerUnit);
 
     int left = 0, top = 0, right = 0, bottom = 0;
-    stbtt_GetGlyphBitmapBoxSubpixel(&face_->info, glyph, scale, scale, shiftX, shiftY, &left, &top, &right, &bottom);
+    stbtt_GetGlyphBitmapBoxSubpixel(&face_->info, glyph, scaleX, scaleY, shiftX, shiftY, &left, &top, &right, &bottom);
     Ink ink{toInt(pixel.x + left), toInt(pixel.y + top), right - left, bottom - top};
     ink.coverage.resize(static_cast<std::size_t>(ink.width) * ink.height);
     if (!ink.coverage.empty())
-        stbtt_MakeGlyphBitmapSubpixel(&face_->info, ink.coverage.data(), ink.width, ink.height, ink.width, scale, scale,
+        stbtt_MakeGlyphBitmapSubpixel(&face_->info, ink.coverage.data(), ink.width, ink.height, ink.width, scaleX, scaleY,
                                       shiftX, shiftY, glyph);
     return ink;
 }
