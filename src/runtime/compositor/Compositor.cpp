@@ -54,6 +54,7 @@ bool Compositor::draw(const Stage& stage)
     if (changed) {
         prepareLayers(items);
         drawSurface(items, size);
+        sheets_.clear();
         layers_.endFrame();
         shown_ = std::move(items);
     }
@@ -81,13 +82,8 @@ void Compositor::prepareLayers(const DrawList& items)
         if (const auto* layer = std::get_if<Layer>(&item.source)) {
             prepareLayers(layer->content);
             prepareLayers(layer->mask);
-            sheetOf(*layer);
+            sheets_[layer] = layers_.get(*layer, [&] { return drawLayer(*layer); });
         }
-}
-
-Sheet Compositor::sheetOf(const Layer& layer)
-{
-    return layers_.get(layer, [&] { return drawLayer(layer); });
 }
 
 Sheet Compositor::drawLayer(const Layer& layer)
@@ -154,7 +150,7 @@ void Compositor::draw(const TargetFill& fill, const DrawItem& item)
 
 void Compositor::draw(const Layer& layer, const DrawItem& item)
 {
-    const Sheet sheet = sheetOf(layer);
+    const Sheet& sheet = sheets_.at(&layer);
     sheet.target->bind(0);
     drawTexture(item, sheet.toTexture());
 }

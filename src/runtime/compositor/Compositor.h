@@ -17,7 +17,6 @@ public:
 private:
     void drawSurface(const DrawList& items, const SurfaceSize& size);
     void prepareLayers(const DrawList& items);
-    Sheet sheetOf(const Layer& layer);
     Sheet drawLayer(const Layer& layer);
     Sheet drawSheet(const DrawList& items, Point size);
 
@@ -32,6 +31,7 @@ private:
     Recorder recorder_;
     Easel easel_;
     FrameCache<Layer, Sheet> layers_;
+    std::unordered_map<const Layer*, Sheet> sheets_; ///< of the frame that is being drawn
     std::optional<DrawList> shown_;
 };
 
