@@ -4,7 +4,9 @@ import assert from 'node:assert/strict';
 import { once } from 'node:events';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { newPage, pinch, pixelStatistics, setHidden, startOtherSite, startServer } from './support.js';
+import {
+    loseAndRestoreContext, newPage, pinch, pixelStatistics, serveProgram, setHidden, startOtherSite, startServer,
+} from './support.js';
 
 const hostPage = (site) => `<!doctype html>
     <link rel="icon" href="data:,">
@@ -18,6 +20,7 @@ async function openHostPage(t, context) {
     const { url } = await startServer(t);
     const other = await startOtherSite(t, (_, response) => response.setHeader('Content-Type', 'text/html').end(hostPage(url)));
     const page = await newPage(t, context);
+    await serveProgram(page, 'probe');
     await page.goto(`${other}shop/?f=abc`);
 
     const heard = async (kind) => {
@@ -47,16 +50,7 @@ test('it mounts with its defaults, follows its element, and survives a lost cont
     const square = async () => (await pixelStatistics(page, { x: 100, y: 50, width: 200, height: 100 })).mean;
     assert.deepEqual((await square()).map(Math.floor), [127, 0, 0]);
 
-    await page.evaluate(async () => {
-        const canvas = stage.querySelector('canvas');
-        const next = (type) => new Promise((resolve) => canvas.addEventListener(type, () => setTimeout(resolve, 100)));
-        const control = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
-        control.loseContext();
-        await next('webglcontextlost');
-        control.restoreContext();
-        await next('webglcontextrestored');
-        for (let frame = 0; frame < 3; ++frame) await new Promise(requestAnimationFrame);
-    });
+    await loseAndRestoreContext(page);
     assert.deepEqual((await square()).map(Math.floor), [127, 0, 0]);
 });
 

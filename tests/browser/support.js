@@ -75,6 +75,27 @@ export async function openPage(page, url, options) {
     await page.waitForFunction(() => window.visualiser);
 }
 
+/** Lets the page mount one of programs/, as if it were in the site's folder. */
+export function serveProgram(page, build) {
+    return page.route(`**/glimmora-${build}.*`, (route) => {
+        const path = join(ROOT, 'build/web/test-programs', route.request().url().split('/').at(-1));
+        return route.fulfill({ path, headers: { 'Access-Control-Allow-Origin': '*' } });
+    });
+}
+
+/** Takes the canvas's context away, gives it back, and lets the program draw again. */
+export function loseAndRestoreContext(page) {
+    return page.locator('canvas').evaluate(async (canvas) => {
+        const next = (type) => new Promise((resolve) => canvas.addEventListener(type, () => setTimeout(resolve, 100)));
+        const control = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+        control.loseContext();
+        await next('webglcontextlost');
+        control.restoreContext();
+        await next('webglcontextrestored');
+        for (let frame = 0; frame < 3; ++frame) await new Promise(requestAnimationFrame);
+    });
+}
+
 /** Tells the page that it has been hidden or shown, which a headless browser never does by itself. */
 export function setHidden(page, hidden) {
     return page.evaluate((value) => {

@@ -5,6 +5,7 @@
 namespace glimmora {
 namespace {
 
+/// The browser's test compares its own pictures with those that are saved here.
 class TestSceneScreens : public AppTest {
 protected:
     void show(double density)
@@ -28,7 +29,6 @@ double softness(const Picture& picture, int density)
     return static_cast<double>(soft) / inked;
 }
 
-// The browser's test compares its own pictures with these two.
 TEST_F(TestSceneScreens, IsDrawnAfreshAtEachDensity)
 {
     show(1);
@@ -50,7 +50,7 @@ TEST_F(TestSceneScreens, AnswersAClickAndComesBackAfterALostContext)
 
     click(TestScene::BUTTON.centre());
     wait(TestScene::SLIDE_SECONDS + 0.1);
-    const Picture before = screen();
+    const Picture before = saveScreen("test-scene-clicked");
     EXPECT_FALSE(markerAt(before, TestScene::MARKER_START));
     EXPECT_TRUE(markerAt(before, TestScene::MARKER_END));
 
