@@ -41,12 +41,24 @@ struct View : DisplayObject {
 
 TEST_F(CompositorTest, BoxesAreCrispAndCurvesSmooth)
 {
-    addBox({10.3, 10.3, 20, 20})->graphics().fillCircle({70, 50}, 20.5, WHITE).fillPolygon(
-        {{100, 0}, {140, 40}, {100, 40}}, WHITE).strokeLine({{150, 50}, {190, 50}}, 1, WHITE);
-    expectColours(screen(), {{9, 15, BLACK}, {10, 10, WHITE}, {29, 29, WHITE}, {30, 15, BLACK},
-                             {70, 50, WHITE}, {90, 50, 0x7E7E7E}, {52, 32, BLACK},
-                             {105, 30, WHITE}, {120, 20, 0x808080}, {130, 10, BLACK},
-                             {170, 49, BLACK}, {170, 50, WHITE}, {170, 51, BLACK}});
+    addBox({10.3, 10.3, 20, 20})
+        ->graphics()
+        .fillCircle({70, 50}, 20.5, WHITE)
+        .fillPolygon({{100, 0}, {140, 40}, {100, 40}}, WHITE)
+        .strokeLine({{150, 50}, {190, 50}}, 1, WHITE);
+    expectColours(screen(), {{9, 15, BLACK},
+                             {10, 10, WHITE},
+                             {29, 29, WHITE},
+                             {30, 15, BLACK},
+                             {70, 50, WHITE},
+                             {90, 50, 0x7E7E7E},
+                             {52, 32, BLACK},
+                             {105, 30, WHITE},
+                             {120, 20, 0x808080},
+                             {130, 10, BLACK},
+                             {170, 49, BLACK},
+                             {170, 50, WHITE},
+                             {170, 51, BLACK}});
 }
 
 TEST_F(CompositorTest, ColourFollowsTheFiltersAndAlphaComesLast)
@@ -113,8 +125,10 @@ TEST_F(CompositorTest, FiltersSpreadBeyondTheirObjectByTheSameUnitsAtAnyDensity)
     for (const int density : {1, 2}) {
         resize(200, 100, density);
         const auto at = [&](int x, int y, Rgb colour) { return Probe{x * density, y * density, colour}; };
-        expectColours(screen(), {at(2, 50, 0x484848), at(9, 50, BLACK), at(55, 50, WHITE), at(71, 50, 0x5C0000),
-                                 at(78, 50, BLACK), at(111, 31, WHITE), at(128, 48, WHITE), at(135, 25, BLACK)}, 8);
+        expectColours(screen(),
+                      {at(2, 50, 0x484848), at(9, 50, BLACK), at(55, 50, WHITE), at(71, 50, 0x5C0000),
+                       at(78, 50, BLACK), at(111, 31, WHITE), at(128, 48, WHITE), at(135, 25, BLACK)},
+                      8);
     }
 }
 

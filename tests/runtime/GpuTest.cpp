@@ -76,7 +76,8 @@ TEST_F(GpuTest, DrawsWheneverThereIsAContextAndIsHarmlessOtherwise)
         drawQuarters({1, -1, 0}, {none, all, red});
 
         const Rgb shown = present ? WHITE : BLACK;
-        expectColours(target.read(), {{1, 1, GREEN & shown}, {6, 1, GREEN & shown}, {1, 6, BLACK}, {6, 6, (RED | BLUE) & shown}});
+        expectColours(target.read(),
+                      {{1, 1, GREEN & shown}, {6, 1, GREEN & shown}, {1, 6, BLACK}, {6, 6, (RED | BLUE) & shown}});
         gpu().reportErrors();
     }
 }

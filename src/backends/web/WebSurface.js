@@ -15,6 +15,7 @@ export class WebSurface {
         this.#box = { width: canvas.clientWidth, height: canvas.clientHeight };
         this.#followSize();
         module.GL.makeContextCurrent(module.GL.registerContext(gl, { majorVersion: 2, enableExtensionsByDefault: 1 }));
+        this.#revealRenderer();
     }
 
     connect(client) {
@@ -56,9 +57,15 @@ export class WebSurface {
         (request ?? Promise.reject()).catch(() => this.#client.onFullScreenChange());
     }
 
+    /** Lets the program ask whether the processor does the drawing. A restored context has forgotten this. */
+    #revealRenderer() {
+        this.#host.gl.getExtension('WEBGL_debug_renderer_info');
+    }
+
     #followContext() {
         if (this.hasContext !== this.#host.gl.isContextLost()) return;
         this.hasContext = !this.hasContext;
+        this.#revealRenderer();
         this.#client.onContextChange();
     }
 

@@ -75,8 +75,8 @@ Font::Ink Font::rasterise(int glyph, Point origin, double pixelsPerEm) const
     Ink ink{toInt(pixel.x + left), toInt(pixel.y + top), right - left, bottom - top};
     ink.coverage.resize(static_cast<std::size_t>(ink.width) * ink.height);
     if (!ink.coverage.empty())
-        stbtt_MakeGlyphBitmapSubpixel(&face_->info, ink.coverage.data(), ink.width, ink.height, ink.width, scaleX, scaleY,
-                                      shiftX, shiftY, glyph);
+        stbtt_MakeGlyphBitmapSubpixel(&face_->info, ink.coverage.data(), ink.width, ink.height, ink.width, scaleX,
+                                      scaleY, shiftX, shiftY, glyph);
     return ink;
 }
 

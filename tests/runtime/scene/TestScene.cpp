@@ -46,10 +46,12 @@ void TestScene::addText()
 {
     addLabel(*this, {20, 14}, "AVATAR <font color='#00E4FF'>WAVE</font> &amp; Écho", {.size = 30, .color = WHITE});
     addLabel(*this, {20, 58}, "FEEL THE MUSIC LIKE NEVER BEFORE", {.size = 12, .color = WHITE, .letterSpacing = 1});
-    addLabel(*this, {20, 78}, "Bold, and bolder", {.font = std::string(Font::MEDIUM), .size = 13, .color = YELLOW, .bold = true});
+    addLabel(*this, {20, 78}, "Bold, and bolder",
+             {.font = std::string(Font::MEDIUM), .size = 13, .color = YELLOW, .bold = true});
 
-    const auto paragraph = addLabel(*this, {420, 16}, "Line the two dots up with your eyes, then go on.<br>Jump, quickly!",
-                                    {.size = 16, .color = WHITE, .align = TextAlign::Center, .leading = 3});
+    const auto paragraph =
+        addLabel(*this, {420, 16}, "Line the two dots up with your eyes, then go on.<br>Jump, quickly!",
+                 {.size = 16, .color = WHITE, .align = TextAlign::Center, .leading = 3});
     paragraph->backgroundColor = GREY;
     paragraph->setWordWrap(true);
     paragraph->setWidth(200);
