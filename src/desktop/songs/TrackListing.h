@@ -1,0 +1,57 @@
+#pragma once
+
+#include "desktop/songs/TrackVO.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/tween/DelayedCall.h"
+
+namespace glimmora {
+
+class MusicPlayer;
+class TrackButton;
+
+/// The active lifestyle's songs. It mirrors the music player, and sends NavigationEvent::PLAY_TRACK for the entry that
+/// is clicked and for the one after a song that has ended. Every show, hide and clear reports its end by a ContentEvent.
+///
+/// While entries are leaving, new songs and a show wait for them.
+class TrackListing : public Sprite {
+public:
+    TrackListing();
+
+    void addTrack(const TrackVO& record);
+    /// Also drops the songs that were waiting.
+    void clearAllTracks(double delay = 0);
+
+    void animateIn(double delay = 0);
+    /// Also calls off a show that was waiting.
+    void animateOut(double delay = 0);
+    void updateHighlightColour(Rgb colour);
+
+    /// The size of the largest single entry.
+    double width() const override;
+    double height() const override;
+
+private:
+    using Step = void (TrackListing::*)();
+
+    double largest(double (TrackButton::*measure)() const) const;
+    /// The seconds from the start of the first entry's fade to the end of the last one's.
+    double transitionTime() const;
+    void shown();
+    void leave(double delay, Step atTheEnd);
+    void cleared();
+    void left();
+    bool isCurrent(const TrackButton& entry) const;
+    void update();
+    void playNext();
+
+    MusicPlayer& player_;
+    std::vector<std::shared_ptr<TrackButton>> entries_;
+    std::vector<TrackVO> queue_;
+    std::shared_ptr<Sprite> separator_;
+    double nextY_ = 0;
+    int leaving_ = 0; ///< the hides and clears that are running
+    bool showDeferred_ = false;
+    PendingCall showEnd_;
+};
+
+} // namespace glimmora
