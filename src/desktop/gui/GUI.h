@@ -52,18 +52,18 @@ protected:
     virtual void onSectionChange(const NavigationEvent& event) { dispatchEvent(event); }
 
     /// Starts a capture. The event is a click within a capture menu, or the layer's MOBILE_VISUALIZE.
-    virtual void onGlimmora(const Event& event);
+    void onGlimmora(const Event& event);
     /// A capture view's READY rises through the GUI to the shell by itself, after this has run.
-    virtual void faceReady(const CustomVoxelEvent& event);
-    virtual void faceCanceled();
+    void faceReady(const CustomVoxelEvent& event);
+    void faceCanceled();
     /// Pauses the music, and notes in `wasPlaying_` whether it played.
     void pauseMusic();
 
-    virtual void onSaveToDesktop();
-    virtual void onUploadToFacebook();
-    virtual void onUploadShare();
+    void onSaveToDesktop();
+    void onUploadToFacebook();
+    void onUploadShare();
     /// A fresh frame of the scene with the logo. None while the GPU context is lost.
-    virtual std::shared_ptr<Picture> getSnapshot();
+    std::shared_ptr<Picture> getSnapshot();
 
     std::shared_ptr<GUILayer> guiLayer_;
     std::shared_ptr<CaptureContainer> captureUIContainer_;

@@ -9,8 +9,8 @@ void SongLists::read()
 {
     for (std::size_t index = 0; index < lists_.size(); ++index) {
         const std::string path = "songs/" + std::string(LIFESTYLES[index].contentKey);
-        for (const XmlElement& song : Content::elements(path, "SongData"))
-            lists_[index].push_back(SongData::fromXML(song));
+        for (const XmlElement* song : Content::elements(path, "SongData"))
+            lists_[index].push_back(SongData::fromXML(*song));
     }
 }
 

@@ -68,10 +68,14 @@ void SliderModule::buildContent()
 
 void SliderModule::followStage()
 {
-    const auto showState = [this] { fullscreenButton_->setIsFullScreen(Stage::singleton->isFullScreen()); };
     stage()->on(MouseEvent::MOUSE_UP, this, [this] { isSliding_ = false; });
-    stage()->on(Event::FULL_SCREEN, this, showState);
-    showState();
+    stage()->on(Event::FULL_SCREEN, this, &SliderModule::showFullScreenState);
+    showFullScreenState();
+}
+
+void SliderModule::showFullScreenState()
+{
+    fullscreenButton_->setIsFullScreen(Stage::singleton->isFullScreen());
 }
 
 void SliderModule::animateIn(double delay)
@@ -81,15 +85,14 @@ void SliderModule::animateIn(double delay)
         return;
     cta_->animateOut();
     autoHide_.cancel();
-    if (!slideControlMode) {
-        fullscreenButton_->animateIn(delay);
-        lowerDivider_->animateIn(delay + DIVIDER_AFTER_BUTTON);
+    lowerDivider_->animateIn(delay + (slideControlMode ? DIVIDER_AFTER_SLIDERS : DIVIDER_AFTER_BUTTON));
+    fullscreenButton_->animateIn(delay + (slideControlMode ? BUTTON_AFTER_SLIDERS : 0));
+    // While it was hidden, the button's icon did not follow the stage.
+    showFullScreenState();
+    if (!slideControlMode)
         return;
-    }
     upperDivider_->animateIn(delay);
     showSliders(delay);
-    lowerDivider_->animateIn(delay + DIVIDER_AFTER_SLIDERS);
-    fullscreenButton_->animateIn(delay + BUTTON_AFTER_SLIDERS);
     autoHide_.schedule(AUTO_HIDE_DELAY, this, [this] {
         if (!isOver_)
             animateOut();

@@ -53,6 +53,7 @@ protected:
 private:
     void buildContent();
     void followStage();
+    void showFullScreenState();
     void layOut();
     void onRollOver();
     void onRollOut();

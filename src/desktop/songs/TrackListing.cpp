@@ -8,6 +8,7 @@
 #include "foundation/events/ContentEvent.h"
 #include "foundation/events/NavigationEvent.h"
 #include "foundation/records/SongData.h"
+#include "runtime/core/FrameClock.h"
 #include "runtime/display/InputEvents.h"
 #include "toolkit/common/Fade.h"
 

@@ -10,7 +10,8 @@ class MusicPlayer;
 class TrackButton;
 
 /// The active lifestyle's songs. It mirrors the music player, and sends NavigationEvent::PLAY_TRACK for the entry that
-/// is clicked and for the one after a song that has ended. Every show, hide and clear reports its end by a ContentEvent.
+/// is clicked and for the one after a song that has ended. Every show, hide and clear reports its end by a
+/// ContentEvent.
 ///
 /// While entries are leaving, new songs and a show wait for them.
 class TrackListing : public Sprite {

@@ -12,6 +12,21 @@ std::string lowerCase(std::string_view text)
     return lower;
 }
 
+std::string upperCase(std::string_view text)
+{
+    // In UTF-8 the accented letters share their first byte, and their cases differ in the second as ASCII's do.
+    constexpr unsigned char ACCENTED = 0xC3, FIRST = 0xA0, LAST = 0xBE, DIVISION_SIGN = 0xB7;
+    std::string upper(text);
+    unsigned char previous = 0;
+    for (char& c : upper) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (previous == ACCENTED && byte >= FIRST && byte <= LAST && byte != DIVISION_SIGN))
+            c -= 'a' - 'A';
+        previous = byte;
+    }
+    return upper;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(WHITE_SPACE);

@@ -10,6 +10,8 @@ inline constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
 /// Changes the letters A to Z only.
 std::string lowerCase(std::string_view text);
+/// Changes the letters a to z and the accented ones of Latin-1.
+std::string upperCase(std::string_view text);
 std::string_view trimmed(std::string_view text);
 
 /// Keeps empty pieces, so that there is always one more of them than there are separators.

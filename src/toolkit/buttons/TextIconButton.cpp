@@ -51,7 +51,8 @@ void TextIconButton::init(bool iconFirst)
 
 void TextIconButton::animatedIn()
 {
-    mouseEnabled = true;
+    // A delayed fade-in that an animateOut has overtaken leaves nothing to click.
+    mouseEnabled = labelContainer_->visible();
     emit(ContentEvent::ANIMATED_IN);
 }
 

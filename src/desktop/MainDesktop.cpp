@@ -1,0 +1,29 @@
+#include "desktop/MainDesktop.h"
+
+#include "desktop/gui/GUI.h"
+#include "foundation/storage/DataIOLocal.h"
+#include "foundation/storage/DataIOPHP.h"
+#include "foundation/storage/NetData.h"
+#include "foundation/tracking/TrackingController.h"
+#include "platform/Options.h"
+#include "platform/Platform.h"
+
+namespace glimmora {
+
+void MainDesktop::init()
+{
+    GlobalSettings& settings = globalSettings();
+    settings.guiClass = classOf<GUI>;
+    settings.autoShowLifestyle = true;
+
+    if (platform().hostPage())
+        NetData::ioClass = classOf<DataIOPHP>;
+    else
+        NetData::ioClass = classOf<DataIOLocal>;
+
+    if (const std::string& account = platform().options().analyticsAccount; !account.empty())
+        add<TrackingController>(account);
+    Main::init();
+}
+
+} // namespace glimmora
