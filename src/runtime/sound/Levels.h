@@ -19,13 +19,22 @@ inline Stereo operator*(Stereo frame, Stereo gains)
     return {frame.left * gains.left, frame.right * gains.right};
 }
 
-/// The highest level of each side, at most 1.
-inline Stereo peaksOf(std::span<const Stereo> frames)
+inline Stereo operator+(Stereo a, Stereo b)
 {
-    Stereo peaks;
-    for (const Stereo frame : frames)
-        peaks = {std::max(peaks.left, std::abs(frame.left)), std::max(peaks.right, std::abs(frame.right))};
-    return {std::min(peaks.left, 1.0F), std::min(peaks.right, 1.0F)};
+    return {a.left + b.left, a.right + b.right};
+}
+
+/// Each side within -1 to 1, and NaN as silence.
+inline Stereo limited(Stereo frame)
+{
+    const auto limit = [](float sample) { return std::isnan(sample) ? 0 : std::clamp(sample, -1.0F, 1.0F); };
+    return {limit(frame.left), limit(frame.right)};
+}
+
+/// The peak levels once one more frame has been heard.
+inline Stereo raisedTo(Stereo peaks, Stereo frame)
+{
+    return limited({std::max(peaks.left, std::abs(frame.left)), std::max(peaks.right, std::abs(frame.right))});
 }
 
 constexpr std::int64_t framesIn(double milliseconds)

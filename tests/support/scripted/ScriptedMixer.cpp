@@ -150,7 +150,7 @@ void ScriptedMixer::recentOutput(std::span<Stereo> frames)
         std::int64_t frame = framesIn(channel.position());
         for (Stereo& mixed : frames) {
             const Stereo own = sampleOf(channel.script, frame++) * gainsOf(channel.transform()) * gainsOf(transform_);
-            mixed = {mixed.left + own.left, mixed.right + own.right};
+            mixed = mixed + own;
         }
     }
 }
