@@ -1,0 +1,93 @@
+// The page's one audio context, and the browser's permission to use it.
+
+class SoundGraph {
+    /** `onBlocked(true)` says that sound is waiting for a gesture, and `onBlocked(false)` that it no longer is. */
+    constructor(onBlocked) {
+        this.onBlocked = onBlocked;
+        this.context = new AudioContext({ latencyHint: "balanced" });
+        this.master = new SoundFader(this.context, this.context.destination);
+        this.master.setGains(1, 1);
+        /** The channels that are playing. */
+        this.channels = new Set();
+        /** Those of them that the browser has refused or paused, to be tried again at the next gesture. */
+        this.refused = new Set();
+        /** Media elements are used again, for some browsers allow sound element by element. */
+        this.spareElements = [];
+
+        this.hasRun = false;
+        this.blocked = false;
+        this.firstGesture = null;
+        this.lastGesture = -Infinity;
+        this.listening = new AbortController();
+        const options = { capture: true, signal: this.listening.signal };
+        for (const type of ["mousedown", "pointerup", "touchend", "click", "keydown"])
+            window.addEventListener(type, () => this.gesture(), options);
+        this.context.onstatechange = () => this.report();
+        this.context.resume().catch(() => {});
+        if (navigator.userActivation && navigator.userActivation.hasBeenActive)
+            this.gesture();
+        this.reportSoon();
+    }
+
+    get running() {
+        const running = this.context.state === "running";
+        this.hasRun = this.hasRun || running;
+        return running;
+    }
+
+    /** The user has allowed sound and yet the context has never run: the machine has no output. */
+    get deviceless() {
+        const PATIENCE = 1500;
+        return !this.running && !this.hasRun && this.firstGesture !== null &&
+            performance.now() - this.firstGesture > PATIENCE;
+    }
+
+    get ready() {
+        return this.running || this.deviceless;
+    }
+
+    /** Running, or about to because of the click that is being answered. */
+    get waking() {
+        const WAKING_TIME = 500;
+        return this.running || performance.now() - this.lastGesture < WAKING_TIME;
+    }
+
+    gesture() {
+        // Not every such event counts for the browser: Escape does not, nor the end of a scroll.
+        if (navigator.userActivation && !navigator.userActivation.hasBeenActive)
+            return;
+        this.lastGesture = performance.now();
+        if (this.firstGesture === null)
+            this.firstGesture = this.lastGesture;
+        if (!this.running)
+            this.context.resume().catch(() => {});
+        for (const channel of [...this.refused])
+            channel.start();
+        this.report();
+    }
+
+    /** A context that is allowed to run still takes a moment to begin, which is not worth telling the page. */
+    reportSoon() {
+        const GRACE = 600;
+        this.timer = setTimeout(() => {
+            this.timer = null;
+            this.report();
+        }, GRACE);
+    }
+
+    report() {
+        const waitingForGesture = !this.waking && (this.hasRun || this.firstGesture === null);
+        const blocked = waitingForGesture || this.refused.size > 0;
+        if (blocked === this.blocked || this.timer || this.listening.signal.aborted)
+            return;
+        this.blocked = blocked;
+        // Later, so that the page's code never runs inside the program's.
+        Promise.resolve(blocked).then(this.onBlocked);
+    }
+
+    close() {
+        this.listening.abort();
+        clearTimeout(this.timer);
+        this.context.close().catch(() => {});
+    }
+}
