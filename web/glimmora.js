@@ -89,8 +89,9 @@
      * Where it cannot start, the element says why and the promise is rejected.
      *
      * `options` are those of src/platform/Options.h, by name, and
-     *   build       "desktop" (the default) or "mobile"
-     *   onProgress  is given the part of the program that has arrived, from 0 to 1
+     *   build           "desktop" (the default) or "mobile"
+     *   onProgress      is given the part of the program that has arrived, from 0 to 1
+     *   onSoundBlocked  is given true when the browser holds sound back until the user clicks, and false afterwards
      */
     async function mount(element, { build = 'desktop', onProgress, ...options } = {}) {
         const container = create('div', CONTAINER_STYLE);

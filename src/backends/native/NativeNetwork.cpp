@@ -6,6 +6,19 @@
 
 namespace glimmora {
 
+namespace {
+
+/// False while there is no reply yet.
+bool deliverReply(Transfer& transfer, const Network::OnReply& onReply)
+{
+    auto reply = transfer.takeReply();
+    if (reply)
+        onReply(std::move(*reply));
+    return reply.has_value();
+}
+
+} // namespace
+
 NativeNetwork::NativeNetwork(Jobs& jobs, const LocalFiles& files)
     : jobs_(jobs), files_(files), multi_(curl_multi_init(), [](CURLM* multi) { curl_multi_cleanup(multi); })
 {
@@ -42,10 +55,22 @@ PendingPtr NativeNetwork::transfer(HttpRequest request, OnReply onReply, OnProgr
             onProgress(reported, transfer->total());
             return false;
         }
-        auto reply = transfer->takeReply();
-        if (reply)
-            onReply(std::move(*reply));
-        return reply.has_value();
+        return deliverReply(*transfer, onReply);
+    });
+}
+
+PendingPtr NativeNetwork::download(const std::string& url, std::function<void(ByteView)> onPiece, OnReply onReply)
+{
+    if (!isWebAddress(url))
+        return jobs_.later(std::move(onReply), refusedReply());
+
+    const auto transfer = std::make_shared<Transfer>(multi_.get(), HttpRequest{.url = url});
+    return jobs_.add([=] {
+        if (const Bytes piece = transfer->takePiece(); !piece.empty()) {
+            onPiece(piece);
+            return false;
+        }
+        return deliverReply(*transfer, onReply);
     });
 }
 

@@ -14,6 +14,9 @@ public:
     PendingPtr send(HttpRequest request, OnReply onReply, OnProgress onProgress = {}) override;
     PendingPtr writeApplicationFile(std::string path, Bytes content, OnReply onReply) override;
 
+    /// Hands on the body of a web address piece by piece as it arrives, and then a reply without it.
+    [[nodiscard]] PendingPtr download(const std::string& url, std::function<void(ByteView)> onPiece, OnReply onReply);
+
 private:
     PendingPtr transfer(HttpRequest request, OnReply onReply, OnProgress onProgress);
     HttpReply readLocal(const HttpRequest& request) const;

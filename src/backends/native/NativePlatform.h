@@ -5,6 +5,7 @@
 #include "backends/native/SdlCodec.h"
 #include "backends/native/Window.h"
 #include "backends/native/ZenityDialogs.h"
+#include "backends/native/sound/NativeMixer.h"
 #include "platform/Options.h"
 #include "platform/Platform.h"
 #include "platform/PlatformClient.h"
@@ -28,7 +29,7 @@ public:
     Network& network() override { return network_; }
     PictureCodec& codec() override { return codec_; }
     Dialogs& dialogs() override { return dialogs_; }
-    Mixer& mixer() override { throw std::logic_error("no mixer"); }
+    Mixer& mixer() override { return mixer_; }
     HostPage* hostPage() override { return nullptr; }
 
 private:
@@ -39,6 +40,7 @@ private:
     Window window_;
     NativeSystem system_;
     NativeNetwork network_{jobs_, files_};
+    NativeMixer mixer_{network_, files_};
     SdlCodec codec_;
     ZenityDialogs dialogs_{jobs_, files_};
 };

@@ -74,10 +74,10 @@ void Transfer::drive(CURLM* multi)
 
 std::size_t Transfer::receive(char* data, std::size_t, std::size_t size, void* transfer)
 {
-    Bytes& body = static_cast<Transfer*>(transfer)->body_;
-    if (body.size() + size > LocalFiles::MAX_SIZE)
+    Transfer& self = *static_cast<Transfer*>(transfer);
+    if (self.loaded() + size > LocalFiles::MAX_SIZE)
         return CURL_WRITEFUNC_ERROR;
-    body.insert(body.end(), data, data + size);
+    self.body_.insert(self.body_.end(), data, data + size);
     return size;
 }
 
@@ -100,16 +100,28 @@ bool Transfer::stalled()
     return Clock::now() - lastMove_ > std::chrono::duration<double>(request_.timeout);
 }
 
+int Transfer::status() const
+{
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+}
+
+Bytes Transfer::takePiece()
+{
+    if (!replyWithStatus(status()).ok())
+        return {};
+    taken_ += body_.size();
+    return std::exchange(body_, {});
+}
+
 std::optional<HttpReply> Transfer::takeReply()
 {
     if (!result_)
         return stalled() ? std::optional(failedReply("no answer in time")) : std::nullopt;
     if (result_ != CURLE_OK)
         return failedReply(curl_easy_strerror(*result_));
-
-    long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-    return replyWithStatus(static_cast<int>(status), std::move(body_));
+    return replyWithStatus(status(), std::move(body_));
 }
 
 } // namespace glimmora

@@ -6,6 +6,7 @@
 #include "backends/web/WebNetwork.h"
 #include "backends/web/WebSurface.h"
 #include "backends/web/WebSystem.h"
+#include "backends/web/sound/WebMixer.h"
 #include "platform/Options.h"
 #include "platform/Platform.h"
 
@@ -24,7 +25,7 @@ public:
     Network& network() override { return network_; }
     PictureCodec& codec() override { return codec_; }
     Dialogs& dialogs() override { return dialogs_; }
-    Mixer& mixer() override { throw std::logic_error("no mixer"); }
+    Mixer& mixer() override { return mixer_; }
     WebHostPage* hostPage() override { return &hostPage_; }
 
 private:
@@ -34,6 +35,7 @@ private:
     WebSurface surface_;
     WebSystem system_;
     WebNetwork network_{files_};
+    WebMixer mixer_{files_};
     StbCodec codec_;
     WebDialogs dialogs_{files_};
     WebHostPage hostPage_;

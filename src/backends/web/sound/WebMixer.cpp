@@ -10,19 +10,11 @@ namespace glimmora {
 namespace {
 
 using emscripten::typed_memory_view;
-using emscripten::val;
 
 /// The frames as the script writes them. It is good until the program next allocates.
 val viewOf(std::span<Stereo> frames)
 {
     return val(typed_memory_view(frames.size() * 2, reinterpret_cast<float*>(frames.data())));
-}
-
-Bytes bytesOf(const val& array)
-{
-    Bytes bytes(array["length"].as<std::size_t>());
-    val(typed_memory_view(bytes.size(), bytes.data())).call<void>("set", array);
-    return bytes;
 }
 
 void setGains(const val& target, SoundTransform transform)
@@ -78,7 +70,7 @@ public:
     std::optional<SoundTags> tags() const override
     {
         if (const val ends = script_["ends"]; !ends.isUndefined() && !std::exchange(tagsRead_, true))
-            tags_ = readId3(bytesOf(ends[0]), bytesOf(ends[1]));
+            tags_ = readId3(bytesFromScript(ends[0]), bytesFromScript(ends[1]));
         return tags_;
     }
 
@@ -104,7 +96,8 @@ private:
 
 std::unique_ptr<Sound> WebMixer::stream(const std::string& url, double bufferTime)
 {
-    return std::make_unique<WebSound>(script_.call<val>("stream", url, bufferTime, ID3_HEAD_SIZE, ID3_TAIL_SIZE));
+    const std::string address = files_.resolve(url).value_or("");
+    return std::make_unique<WebSound>(script_.call<val>("stream", address, bufferTime, ID3_HEAD_SIZE, ID3_TAIL_SIZE));
 }
 
 std::unique_ptr<Sound> WebMixer::open(std::shared_ptr<const Bytes> file)

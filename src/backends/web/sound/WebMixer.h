@@ -1,15 +1,15 @@
 #pragma once
 
+#include "backends/web/PageFiles.h"
+#include "backends/web/Script.h"
 #include "platform/Mixer.h"
-
-#include <emscripten/val.h>
 
 namespace glimmora {
 
-/// Sound in a page: media elements and Web Audio, as js/Mixer.js offers them.
+/// Sound in a page: media elements and Web Audio. A stream has one playhead, so a new channel stops its last.
 class WebMixer final : public Mixer {
 public:
-    explicit WebMixer(emscripten::val script) : script_(std::move(script)) {}
+    explicit WebMixer(const PageFiles& files) : files_(files) {}
 
     std::unique_ptr<Sound> stream(const std::string& url, double bufferTime) override;
     std::unique_ptr<Sound> open(std::shared_ptr<const Bytes> file) override;
@@ -20,7 +20,8 @@ public:
     void setTransform(SoundTransform transform) override;
 
 private:
-    emscripten::val script_;
+    const PageFiles& files_;
+    val script_ = newScriptObject("WebMixer");
     SoundTransform transform_;
 };
 

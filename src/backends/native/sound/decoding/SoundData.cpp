@@ -1,7 +1,6 @@
 #include "backends/native/sound/decoding/SoundData.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace glimmora {
 namespace {
@@ -47,21 +46,17 @@ Bytes FileData::read(std::size_t offset, std::size_t count)
     return bytes;
 }
 
-bool DownloadData::append(ByteView piece)
+void DownloadData::append(ByteView piece)
 {
-    if (progress().size + piece.size() > MAX_SIZE)
-        finish("it is too large");
     const std::scoped_lock lock(mutex_);
-    if (!finished_)
-        bytes_.insert(bytes_.end(), piece.begin(), piece.end());
-    return !finished_;
+    bytes_.insert(bytes_.end(), piece.begin(), piece.end());
 }
 
 void DownloadData::finish(std::string error)
 {
     const std::scoped_lock lock(mutex_);
-    if (!std::exchange(finished_, true))
-        error_ = std::move(error);
+    finished_ = true;
+    error_ = std::move(error);
 }
 
 SoundData::Progress DownloadData::progress() const

@@ -54,12 +54,7 @@ private:
 /// A download, which grows while it is read.
 class DownloadData final : public SoundData {
 public:
-    /// A server that sends more than this is not sending a song.
-    static constexpr std::size_t MAX_SIZE = std::size_t{512} << 20;
-
-    /// False once no more is wanted.
-    bool append(ByteView piece);
-    /// Only the first call counts.
+    void append(ByteView piece);
     void finish(std::string error = {});
 
     Progress progress() const override;

@@ -1,60 +1,11 @@
-// The two kinds of sound. `load()` is "running", "complete" or "failed"; `ends` are the file's first and last bytes.
-
-/** A short file, decoded whole so that it starts without delay. */
-class BufferSound {
-    constructor(graph, bytes) {
-        this.graph = graph;
-        this.error = "";
-        this.channels = [];
-        this.ends = [bytes, bytes];
-        this.decoded = graph.context.decodeAudioData(bytes.slice().buffer).then(
-            (buffer) => (this.buffer = buffer),
-            () => void (this.error = "the browser cannot decode it"));
-    }
-
-    load() {
-        return this.error ? "failed" : this.buffer ? "complete" : "running";
-    }
-
-    buffering() {
-        return this.load() === "running" || !this.graph.running;
-    }
-
-    length() {
-        return this.buffer ? this.buffer.duration * 1000 : 0;
-    }
-
-    /** Sounds that are not allowed are left out, or they would all come at once with the first click. */
-    play(start, loops, left, right) {
-        if (this.error || !this.graph.waking)
-            return null;
-        const channel = new BufferChannel(this.graph, this.decoded, start, loops);
-        channel.setGains(left, right);
-        this.channels.push(channel);
-        return channel;
-    }
-
-    extract(frames, start) {
-        const buffer = this.buffer;
-        if (!buffer)
-            return 0;
-        const sides = [0, Math.min(1, buffer.numberOfChannels - 1)].map((side) => buffer.getChannelData(side));
-        return copySoundFrames(frames, sides, buffer.sampleRate, (start * buffer.sampleRate) / SOUND_RATE);
-    }
-
-    close() {
-        this.channels.forEach((channel) => channel.finish("stopped"));
-    }
-}
-
 /** A song, which a media element streams and decodes as it plays. */
 class MediaSound {
-    /** `source` is an address or a Blob; none stands for an address that may not be asked for. */
+    /** `source` is an address or a Blob; the empty text stands for an address that may not be asked for. */
     constructor(graph, source, bufferTime, headSize, tailSize) {
         this.graph = graph;
         this.bufferTime = bufferTime;
         this.sizes = [headSize, tailSize];
-        this.error = "";
+        this.error = '';
         this.closing = new AbortController();
         this.ownsUrl = source instanceof Blob;
         this.url = this.ownsUrl ? URL.createObjectURL(source) : source;
@@ -69,36 +20,31 @@ class MediaSound {
         element.onprogress = element.ontimeupdate = element.onplay = () => (this.heard = performance.now());
         element.onloadedmetadata = () => this.readEnds();
         element.onerror = () => this.elementFailed();
-        element.crossOrigin = readable ? "anonymous" : null;
-        element.preload = "auto";
-        if (!this.url)
-            return this.fail("the address is not allowed");
+        element.crossOrigin = readable ? 'anonymous' : null;
+        element.preload = 'auto';
+        if (!this.url) return this.fail('the address is not allowed');
         element.src = this.url;
         element.load();
     }
 
     elementFailed() {
         const { error, readyState } = this.element;
-        if (!error)
-            return;
-        if (readyState > 0 || !this.readable || this.url.startsWith("blob:")) {
-            this.fail(error.code === error.MEDIA_ERR_NETWORK ? "the connection broke" :
-                "it is missing, or the browser cannot decode it");
+        if (!error) return;
+        if (readyState > 0 || !this.readable || this.url.startsWith('blob:')) {
+            this.fail(error.code === error.MEDIA_ERR_NETWORK ? 'the connection broke' :
+                'it is missing, or the browser cannot decode it');
             return;
         }
         const playing = this.playing;
-        if (playing)
-            this.channel.detach();
+        if (playing) this.channel.detach();
         this.release();
         this.open(false);
-        if (playing)
-            this.channel.attach(this.element, false);
+        if (playing) this.channel.attach(this.element, false);
     }
 
     fail(why) {
-        this.error = this.error || why;
-        if (this.channel)
-            this.channel.finish("ended");
+        this.error ||= why;
+        this.channel?.finish('ended');
     }
 
     /** A media element keeps the tags to itself, so the bytes that hold them are fetched once more. */
@@ -106,7 +52,7 @@ class MediaSound {
         const [headSize, tailSize] = this.sizes;
         const ends = [new Uint8Array(), new Uint8Array()];
         try {
-            if (this.url.startsWith("blob:")) {
+            if (this.url.startsWith('blob:')) {
                 const file = await (await fetch(this.url)).blob();
                 ends[0] = new Uint8Array(await file.slice(0, headSize).arrayBuffer());
                 ends[1] = new Uint8Array(await file.slice(-tailSize).arrayBuffer());
@@ -117,7 +63,7 @@ class MediaSound {
                 if (head.total > tailSize)
                     ends[1] = (await this.fetchRange(`${head.total - tailSize}-`, tailSize)).bytes;
             }
-        } catch (error) {
+        } catch {
             // A song plays just as well without its tags.
         }
         this.ends = ends;
@@ -132,12 +78,12 @@ class MediaSound {
         for (let piece; count < size && (piece = (await reader.read()).value); count += piece.length)
             bytes.set(piece.subarray(0, size - count), count);
         await reader.cancel();
-        const total = Number((reply.headers.get("Content-Range") || "").split("/")[1]);
+        const total = Number((reply.headers.get('Content-Range') || '').split('/')[1]);
         return { bytes: bytes.subarray(0, count), total };
     }
 
     get playing() {
-        return Boolean(this.channel) && this.channel.state === "playing";
+        return this.channel?.state === 'playing';
     }
 
     /** The browser has fetched all that it means to before it is asked to play. */
@@ -155,18 +101,15 @@ class MediaSound {
         const TIMEOUT = 30000;
         const element = this.element;
         const hungry = element.readyState < element.HAVE_FUTURE_DATA && element.networkState === element.NETWORK_LOADING;
-        if (!hungry)
-            this.heard = performance.now();
+        if (!hungry) this.heard = performance.now();
         else if (performance.now() - this.heard > TIMEOUT)
-            this.fail("the server does not answer");
-        return this.error ? "failed" : this.ends && this.rested ? "complete" : "running";
+            this.fail('the server does not answer');
+        return this.error ? 'failed' : this.ends && this.rested ? 'complete' : 'running';
     }
 
     buffering() {
-        if (this.error)
-            return false;
-        if (!this.graph.ready)
-            return true;
+        if (this.error) return false;
+        if (!this.graph.ready) return true;
         return this.playing ? this.channel.waiting : !this.rested && this.arrived <= this.bufferTime;
     }
 
@@ -175,10 +118,8 @@ class MediaSound {
     }
 
     play(start, loops, left, right) {
-        if (this.error)
-            return null;
-        if (this.channel)
-            this.channel.finish("stopped");
+        if (this.error) return null;
+        this.channel?.finish('stopped');
         this.channel = new MediaChannel(this.graph, start, loops);
         this.channel.setGains(left, right);
         this.channel.attach(this.element, this.readable);
@@ -192,18 +133,15 @@ class MediaSound {
     release() {
         const element = this.element;
         element.onprogress = element.ontimeupdate = element.onplay = element.onloadedmetadata = element.onerror = null;
-        element.removeAttribute("src");
+        element.removeAttribute('src');
         element.load();
-        if (element.node)
-            this.graph.spareElements.push(element);
+        if (element.node) this.graph.spareElements.push(element);
     }
 
     close() {
-        if (this.channel)
-            this.channel.finish("stopped");
+        this.channel?.finish('stopped');
         this.closing.abort();
         this.release();
-        if (this.ownsUrl)
-            URL.revokeObjectURL(this.url);
+        if (this.ownsUrl) URL.revokeObjectURL(this.url);
     }
 }

@@ -1,5 +1,3 @@
-// A point in the sound graph where each side has a gain of its own, and where the result can be read back.
-
 /** The rate of the frames that the program reads, whatever the device's own. */
 const SOUND_RATE = 44100;
 
@@ -18,6 +16,7 @@ function copySoundFrames(frames, sides, rate, first) {
     return count;
 }
 
+/** A point in the graph where each side has a gain of its own, and where the sound can be read back. */
 class SoundFader {
     constructor(context, destination) {
         const REMEMBERED_SECONDS = 0.03;
@@ -25,7 +24,7 @@ class SoundFader {
 
         this.context = context;
         // Two channels, explicitly, so that a mono sound reaches both sides.
-        this.input = new GainNode(context, { channelCount: 2, channelCountMode: "explicit" });
+        this.input = new GainNode(context, { channelCount: 2, channelCountMode: 'explicit' });
         this.output = new ChannelMergerNode(context, { numberOfInputs: 2 });
         const splitter = this.input.connect(new ChannelSplitterNode(context, { numberOfOutputs: 2 }));
         this.sides = [0, 1].map((side) => {
@@ -43,10 +42,8 @@ class SoundFader {
         const GLIDE_SECONDS = 0.01;
         [left, right].forEach((value, side) => {
             const gain = this.sides[side].gain.gain;
-            if (this.gains)
-                gain.setTargetAtTime(value, this.context.currentTime, GLIDE_SECONDS);
-            else
-                gain.value = value;
+            if (this.gains) gain.setTargetAtTime(value, this.context.currentTime, GLIDE_SECONDS);
+            else gain.value = value;
         });
         this.gains = [left, right];
     }

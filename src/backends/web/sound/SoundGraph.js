@@ -1,10 +1,9 @@
-// The page's one audio context, and the browser's permission to use it.
-
+/** The one audio context, and the browser's permission to use it. */
 class SoundGraph {
     /** `onBlocked(true)` says that sound is waiting for a gesture, and `onBlocked(false)` that it no longer is. */
     constructor(onBlocked) {
         this.onBlocked = onBlocked;
-        this.context = new AudioContext({ latencyHint: "balanced" });
+        this.context = new AudioContext({ latencyHint: 'balanced' });
         this.master = new SoundFader(this.context, this.context.destination);
         this.master.setGains(1, 1);
         /** The channels that are playing. */
@@ -18,20 +17,17 @@ class SoundGraph {
         this.blocked = false;
         this.firstGesture = null;
         this.lastGesture = -Infinity;
-        this.listening = new AbortController();
-        const options = { capture: true, signal: this.listening.signal };
-        for (const type of ["mousedown", "pointerup", "touchend", "click", "keydown"])
-            window.addEventListener(type, () => this.gesture(), options);
+        for (const type of ['mousedown', 'pointerup', 'touchend', 'click', 'keydown'])
+            window.addEventListener(type, () => this.gesture(), { capture: true });
         this.context.onstatechange = () => this.report();
         this.context.resume().catch(() => {});
-        if (navigator.userActivation && navigator.userActivation.hasBeenActive)
-            this.gesture();
+        if (navigator.userActivation?.hasBeenActive) this.gesture();
         this.reportSoon();
     }
 
     get running() {
-        const running = this.context.state === "running";
-        this.hasRun = this.hasRun || running;
+        const running = this.context.state === 'running';
+        this.hasRun ||= running;
         return running;
     }
 
@@ -54,15 +50,11 @@ class SoundGraph {
 
     gesture() {
         // Not every such event counts for the browser: Escape does not, nor the end of a scroll.
-        if (navigator.userActivation && !navigator.userActivation.hasBeenActive)
-            return;
+        if (navigator.userActivation?.hasBeenActive === false) return;
         this.lastGesture = performance.now();
-        if (this.firstGesture === null)
-            this.firstGesture = this.lastGesture;
-        if (!this.running)
-            this.context.resume().catch(() => {});
-        for (const channel of [...this.refused])
-            channel.start();
+        this.firstGesture ??= this.lastGesture;
+        if (!this.running) this.context.resume().catch(() => {});
+        for (const channel of [...this.refused]) channel.start();
         this.report();
     }
 
@@ -78,16 +70,9 @@ class SoundGraph {
     report() {
         const waitingForGesture = !this.waking && (this.hasRun || this.firstGesture === null);
         const blocked = waitingForGesture || this.refused.size > 0;
-        if (blocked === this.blocked || this.timer || this.listening.signal.aborted)
-            return;
+        if (blocked === this.blocked || this.timer) return;
         this.blocked = blocked;
         // Later, so that the page's code never runs inside the program's.
         Promise.resolve(blocked).then(this.onBlocked);
-    }
-
-    close() {
-        this.listening.abort();
-        clearTimeout(this.timer);
-        this.context.close().catch(() => {});
     }
 }

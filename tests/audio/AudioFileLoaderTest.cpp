@@ -1,0 +1,50 @@
+#include "audio/picker/AudioFileLoader.h"
+
+#include "support/AppTest.h"
+
+namespace glimmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AudioFileLoaderTest : public AppTest, public Owner {
+protected:
+    void findSongs()
+    {
+        AudioFileLoader::find({this, [this] { outcomes += "done "; }}, {this, [this] { outcomes += "cancelled "; }});
+    }
+
+    std::string outcomes;
+};
+
+TEST_F(AudioFileLoaderTest, ListsFilesAsTheirProbesEndAndWaitsForSlowOnes)
+{
+    machine.mixer().scripts = {
+        {"picked:slow.mp3", {.length = 61'000, .bufferedAfter = 2000, .tags = SoundTags{"Title", "Artist", "Album"}}},
+        {"picked:plain.wav", {.length = 900}},
+        {"picked:broken.mp3", {.loadedAfter = 500, .error = "it is no sound"}}};
+    findSongs();
+    machine.dialogs().pick({{"slow.mp3"}, {"plain.wav"}, {"broken.mp3"}});
+    wait(1);
+    findSongs();
+    EXPECT_EQ(outcomes, "");
+    wait(2);
+
+    EXPECT_EQ(outcomes, "done ");
+    EXPECT_EQ(machine.dialogs().opens.asked.size(), 1U);
+    std::vector<std::string> rows;
+    for (const AudioFileData& song : AudioFileLoader::songs())
+        rows.push_back(song.url() + " " + std::to_string(song.duration()) + song.title() + song.artist() + song.album());
+    EXPECT_THAT(rows, ElementsAre("picked:plain.wav 900", "picked:broken.mp3 0", "picked:slow.mp3 61000TitleArtistAlbum"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("broken.mp3: it is no sound")));
+
+    findSongs();
+    machine.dialogs().pick({});
+    step(2);
+    EXPECT_EQ(outcomes, "done cancelled ");
+    EXPECT_TRUE(AudioFileLoader::songs().empty());
+}
+
+} // namespace
+} // namespace glimmora
