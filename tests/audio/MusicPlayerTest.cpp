@@ -151,7 +151,11 @@ TEST_F(MusicPlayerTest, AToneLandsInItsBandOfTheSpectrum)
         mixer.anyStream.frequency = place * BAND_WIDTH;
         player->play(std::to_string(place));
         wait(5);
-        EXPECT_EQ(std::ranges::max_element(bands) - bands.begin(), std::lround(place));
+        // A steady band still rises and falls, each at its own moment.
+        MusicPlayer::Bands sums{};
+        for (int frame = 0; frame < 60; ++frame, step())
+            std::ranges::transform(sums, bands, sums.begin(), std::plus());
+        EXPECT_EQ(std::ranges::max_element(sums) - sums.begin(), std::lround(place));
     }
 }
 

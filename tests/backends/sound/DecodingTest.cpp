@@ -72,7 +72,7 @@ TEST(DecodingTest, EveryFormatAndRateGivesTheSameToneWhileItArrivesAndAfterASeek
         EXPECT_NEAR(count, SAMPLE_RATE, 10);
         EXPECT_LT(errorOf(std::span(frames).first(count), 0, 1.0 / channels), 0.03);
 
-        for (const int start : {4410, 35280, 441}) {
+        for (const int start : {4410, 35280, 882}) {
             reader.seek(start);
             ASSERT_EQ(reader.read(std::span(frames).first(5000)), 5000U);
             EXPECT_LT(errorOf(std::span(frames).first(5000), start, 1.0 / channels), 0.03) << start;

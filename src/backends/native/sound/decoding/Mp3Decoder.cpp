@@ -11,6 +11,8 @@ constexpr std::size_t MAX_PREAMBLE = 16 << 20;
 constexpr int PACKETS_PER_MEASURE = 1000;
 /// An encoder's delay and padding make the count differ from the declared length by up to so many frames.
 constexpr std::int64_t MAX_PADDING = 4 * 1152;
+/// A packet may keep its data in those before it, so a seek begins decoding this many earlier.
+constexpr long LEAD_IN_PACKETS = 16;
 constexpr long WITHOUT_LIMIT = -1;
 
 } // namespace
@@ -20,6 +22,7 @@ Mp3Decoder::Mp3Decoder(std::shared_ptr<SoundData> data)
 {
     mpg123_param(handle_.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_SKIP_ID3V2, 0);
     mpg123_param(handle_.get(), MPG123_RESYNC_LIMIT, WITHOUT_LIMIT, 0);
+    mpg123_param(handle_.get(), MPG123_PREFRAMES, LEAD_IN_PACKETS, 0);
     mpg123_format_none(handle_.get());
     mpg123_format2(handle_.get(), 0, MPG123_STEREO, MPG123_ENC_FLOAT_32);
     mpg123_open_feed(handle_.get());
