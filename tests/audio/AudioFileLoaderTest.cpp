@@ -35,8 +35,10 @@ TEST_F(AudioFileLoaderTest, ListsFilesAsTheirProbesEndAndWaitsForSlowOnes)
     EXPECT_EQ(machine.dialogs().opens.asked.size(), 1U);
     std::vector<std::string> rows;
     for (const AudioFileData& song : AudioFileLoader::songs())
-        rows.push_back(song.url() + " " + std::to_string(song.duration()) + song.title() + song.artist() + song.album());
-    EXPECT_THAT(rows, ElementsAre("picked:plain.wav 900", "picked:broken.mp3 0", "picked:slow.mp3 61000TitleArtistAlbum"));
+        rows.push_back(song.url() + " " + std::to_string(song.duration()) + song.title() + song.artist() +
+                       song.album());
+    EXPECT_THAT(rows,
+                ElementsAre("picked:plain.wav 900", "picked:broken.mp3 0", "picked:slow.mp3 61000TitleArtistAlbum"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("broken.mp3: it is no sound")));
 
     findSongs();

@@ -88,8 +88,8 @@ class MediaSound {
 
     /** The browser has fetched all that it means to before it is asked to play. */
     get rested() {
-        const element = this.element;
-        return element.readyState === element.HAVE_ENOUGH_DATA || element.networkState === element.NETWORK_IDLE;
+        const { readyState, networkState, HAVE_METADATA, HAVE_ENOUGH_DATA, NETWORK_IDLE } = this.element;
+        return readyState === HAVE_ENOUGH_DATA || (readyState >= HAVE_METADATA && networkState === NETWORK_IDLE);
     }
 
     get arrived() {

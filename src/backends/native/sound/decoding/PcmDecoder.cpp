@@ -27,22 +27,23 @@ std::optional<std::size_t> PcmDecoder::declaredSize(ByteView head)
 SF_VIRTUAL_IO PcmDecoder::access()
 {
     static constexpr auto self = [](void* decoder) -> PcmDecoder& { return *static_cast<PcmDecoder*>(decoder); };
-    return {.get_filelen = [](void* decoder) { return self(decoder).size_; },
-            .seek =
-                [](sf_count_t distance, int whence, void* decoder) {
-                    sf_count_t& offset = self(decoder).offset_;
-                    const sf_count_t origin = whence == SEEK_CUR ? offset : whence == SEEK_END ? self(decoder).size_ : 0;
-                    return offset = std::max<sf_count_t>(origin + distance, 0);
-                },
-            .read =
-                [](void* target, sf_count_t count, void* decoder) {
-                    const Bytes bytes = self(decoder).data_->read(self(decoder).offset_, count);
-                    std::ranges::copy(bytes, static_cast<std::uint8_t*>(target));
-                    self(decoder).offset_ += std::ssize(bytes);
-                    return static_cast<sf_count_t>(bytes.size());
-                },
-            .write = nullptr,
-            .tell = [](void* decoder) { return self(decoder).offset_; }};
+    return {
+        .get_filelen = [](void* decoder) { return self(decoder).size_; },
+        .seek =
+            [](sf_count_t distance, int whence, void* decoder) {
+                sf_count_t& offset = self(decoder).offset_;
+                const sf_count_t origin = whence == SEEK_CUR ? offset : whence == SEEK_END ? self(decoder).size_ : 0;
+                return offset = std::max<sf_count_t>(origin + distance, 0);
+            },
+        .read =
+            [](void* target, sf_count_t count, void* decoder) {
+                const Bytes bytes = self(decoder).data_->read(self(decoder).offset_, count);
+                std::ranges::copy(bytes, static_cast<std::uint8_t*>(target));
+                self(decoder).offset_ += std::ssize(bytes);
+                return static_cast<sf_count_t>(bytes.size());
+            },
+        .write = nullptr,
+        .tell = [](void* decoder) { return self(decoder).offset_; }};
 }
 
 bool PcmDecoder::open()
