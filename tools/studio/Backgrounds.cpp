@@ -135,6 +135,8 @@ void writeBackgrounds(const std::filesystem::path& folder)
         {"tessmar bg.png", shafts, {0x000000, 0x010409, 0x021222, 0x04405A, 0x0890B0, 0x60ECFF}},
         {"kindro bg.png", contours, {0x000000, 0x050608, 0x111318, 0x282620, 0x60500E, 0xB89C04, 0xFFEA00}},
         {"voskel bg.png", bokeh(), {0x000000, 0x070408, 0x1E090C, 0x561A08, 0xB04C04, 0xFF9820}},
+        // What a new preset starts with.
+        {"bg.png", shafts, {0x000000, 0x040405, 0x101114, 0x2C2E33, 0x60646C, 0xB8BCC4}},
     };
     for (const auto& background : backgrounds)
         writeTonedPicture(

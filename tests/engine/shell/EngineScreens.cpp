@@ -115,6 +115,22 @@ TEST_F(EngineScreens, TheWholeHeadFitsAPhone)
     EXPECT_LT(difference(whole, bare, {0, 0.3, 0.02, 0.4}), 1);
 }
 
+TEST_F(EngineScreens, ANewLayerOfANewPresetIsVisible)
+{
+    resize(640, 360);
+    revealStill();
+    shell().newPreset();
+    pressKey(Key::ENTER);
+    wait(4.5);
+    const Picture empty = screen();
+    loseContext();
+
+    shell().newLayer();
+    pressKey(Key::ENTER);
+    wait(1);
+    EXPECT_GT(difference(empty, shoot("new-layer")), 1);
+}
+
 TEST_F(EngineScreens, AStartThatFails)
 {
     network.fail("content.xml", 404);
