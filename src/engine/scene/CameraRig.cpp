@@ -13,8 +13,8 @@ namespace {
 /// The headphones' 577 units, and room for them to rock.
 constexpr double FRAMED_WIDTH = 680;
 constexpr double NEAREST = -Camera3D::DEFAULT_Z;
-/// From any further back, the headphones would be seen waiting below the stage.
-constexpr double FURTHEST = 2400;
+/// From any further back, a camera at the top of its sway would see the headphones waiting below the stage.
+constexpr double FURTHEST = 2100;
 
 constexpr double WHEEL_ZOOM = 0.005;
 constexpr double WHEEL_SHIFT_FACTOR = 10;
