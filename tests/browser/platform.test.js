@@ -13,12 +13,13 @@ const hostPage = (site) => `<!doctype html>
     <body style="margin: 0; height: 3000px">
     <div id="stage" style="margin: 50px 0 0 100px; width: 400px; height: 300px"></div>
     <script src="${site}glimmora.js"></script>
-    <script>const notes = [], note = (...values) => notes.push(values);</script>`;
+    <script>var notes = [], note = (...values) => notes.push(values);</script>`;
 
 /** `heard(kind)` resolves to the probe's next note of that kind, and `call` calls one of its callbacks. */
 async function openHostPage(t, context) {
     const { url } = await startServer(t);
-    const other = await startOtherSite(t, (_, response) => response.setHeader('Content-Type', 'text/html').end(hostPage(url)));
+    const serve = (_, response) => response.setHeader('Content-Type', 'text/html').end(hostPage(url));
+    const other = await startOtherSite(t, serve);
     const page = await newPage(t, context);
     await serveProgram(page, 'probe');
     await page.goto(`${other}shop/?f=abc`);
@@ -30,7 +31,8 @@ async function openHostPage(t, context) {
     const mount = () =>
         page.evaluate(async () => {
             const progress = [];
-            window.visualiser = await Glimmora.mount(stage, { build: 'probe', onProgress: (part) => progress.push(part) });
+            const onProgress = (part) => progress.push(part);
+            window.visualiser = await Glimmora.mount(stage, { build: 'probe', onProgress });
             return progress;
         });
     const call = (name, ...args) => page.evaluate(([name, args]) => visualiser[name](...args), [name, args]);
@@ -67,8 +69,9 @@ test('early calls wait in order, and a program that has exited starts afresh whe
     await call('switchVisualizer', 3);
     await call('disableVisualizer');
     await call('switchVisualizer', 2);
-    await call('offerCallbacks');
-    assert.deepEqual(await page.evaluate(() => notes), [['switched', 3], ['disabled'], ['switched', 2]]);
+    assert.deepEqual(await page.evaluate(() => notes), []);
+    await page.mouse.click(110, 60);
+    assert.deepEqual(await page.evaluate(() => notes.slice(-3)), [['switched', 3], ['disabled'], ['switched', 2]]);
 });
 
 test('it takes the keys only with the focus, and the wheel only in full screen', async (t) => {
@@ -148,7 +151,6 @@ test('a saved picture can be opened again, and an alert tells its buttons from E
 
     await call('alert');
     await page.getByText('Pick <b>another</b> folder?').waitFor();
-    if (process.env.SHOT) await page.screenshot({ path: '/tmp/be-alert.png' });
     await page.getByRole('button', { name: 'Retry' }).click();
     assert.deepEqual(await heard('answer'), [1]);
     await call('alert');

@@ -19,10 +19,25 @@ const SOFTWARE_GL = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 /** Generous, for a page that draws in software on a busy machine. */
 const PATIENCE = 120_000;
 
+const endings = new WeakMap();
+
+/** Like `t.after`, but latest first, and a step that fails does not keep the others from running. */
+function atEnd(t, step) {
+    if (!endings.has(t)) {
+        endings.set(t, []);
+        t.after(async () => {
+            const failures = [];
+            for (const each of endings.get(t)) await (async () => each())().catch((error) => failures.push(error));
+            if (failures.length) throw failures[0];
+        });
+    }
+    endings.get(t).unshift(step);
+}
+
 /** Starts a server that lasts as long as the test `t`, and resolves to the line that it prints once it listens. */
 export async function startProcess(t, command, args) {
     const child = spawn(command, args, { cwd: ROOT, stdio: ['ignore', 'pipe', 'inherit'] });
-    t.after(() => child.kill());
+    atEnd(t, () => child.kill());
     const died = once(child, 'exit').then(() => assert.fail(`${command} ended before it listened`));
     const [line] = await Promise.race([once(createInterface(child.stdout), 'line'), died]);
     return line;
@@ -33,14 +48,14 @@ export async function startServer(t, ...flags) {
     const data = mkdtempSync(join(tmpdir(), 'glimmora-'));
     const args = ['--site', 'build/site', '--data', data, '--port', '0', ...flags];
     const url = await startProcess(t, 'build/native/bin/glimmora-server', args);
-    t.after(() => rmSync(data, { recursive: true, force: true }));
+    atEnd(t, () => rmSync(data, { recursive: true, force: true }));
     return { url, data };
 }
 
 /** Starts a site of another origin, answered by `handler(request, response)`, and resolves to its address. */
 export async function startOtherSite(t, handler) {
     const server = createServer(handler).listen(0, '127.0.0.1');
-    t.after(() => server.close().closeAllConnections());
+    atEnd(t, () => server.close().closeAllConnections());
     await once(server, 'listening');
     return `http://127.0.0.1:${server.address().port}/`;
 }
@@ -61,10 +76,8 @@ export async function newPage(t, { args = [], ...context } = {}) {
         // Chromium reports a misuse of WebGL as a mere warning.
         if (message.type() === 'error' || /INVALID_/.test(message.text())) page.errors.push(message.text());
     });
-    t.after(async () => {
-        await browser.close();
-        assert.deepEqual(page.errors, []);
-    });
+    atEnd(t, () => browser.close());
+    atEnd(t, () => assert.deepEqual(page.errors, []));
     return page;
 }
 

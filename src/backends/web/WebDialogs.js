@@ -7,7 +7,8 @@ export class WebDialogs {
         dialog: `box-sizing: border-box; width: min(22rem, 86vw); margin: auto; padding: 1.6rem; color: #fff;
             background: #111114; border: 1px solid #ffffff29; border-radius: 6px; outline: none; text-align: left;
             box-shadow: 0 0 0 100vmax #000000a6; font: 400 1rem/1.45 system-ui, sans-serif`,
-        title: 'margin-bottom: .6rem; font-size: .85rem; font-weight: 600; letter-spacing: .12em; text-transform: uppercase',
+        title: `margin-bottom: .6rem; font-size: .85rem; font-weight: 600; letter-spacing: .12em;
+            text-transform: uppercase`,
         message: 'color: #c9c9cf; white-space: pre-line; overflow-wrap: anywhere',
         buttons: 'display: flex; gap: .6rem; margin-top: 1.5rem',
         button: `flex: 1; min-height: 2.75rem; color: #fff; background: none; border: 1px solid #ffffff59;

@@ -55,7 +55,8 @@ private:
 
     void offerServices()
     {
-        offer("offerCallbacks", [this](const Values&) {
+        // Late, as the real program offers them.
+        once(MouseEvent::CLICK, this, [this] {
             offer("disableVisualizer", [](const Values&) { note({"disabled"}); });
             offer("switchVisualizer", [](const Values& number) { note({"switched", number[0]}); });
         });
