@@ -17,8 +17,14 @@ struct WindowEventsTest : testing::Test, PlatformClient {
     }
 
     void move(int x, int y) { events->handle({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}); }
-    void press(Uint8 button) { events->handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED}}); }
-    void key(SDL_Keycode key) { events->handle({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = key}}}); }
+    void press(Uint8 button)
+    {
+        events->handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED}});
+    }
+    void key(SDL_Keycode key)
+    {
+        events->handle({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = key}}});
+    }
     void tell(Uint8 change) { events->handle({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
 
     bool onFrame(double) override { return false; }
@@ -64,9 +70,11 @@ TEST_F(WindowEventsTest, EscLeavesFullScreenAndOnlyMinimisingLeavesTheForeground
         events->followFullScreen();
         key(code);
     }
-    for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED})
+    for (const Uint8 change :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED})
         tell(change);
-    EXPECT_THAT(heard, ElementsAre("full screen true", "full screen false", "key 27", "key 87", "foreground false", "foreground true"));
+    EXPECT_THAT(heard, ElementsAre("full screen true", "full screen false", "key 27", "key 87", "foreground false",
+                                   "foreground true"));
 }
 
 } // namespace

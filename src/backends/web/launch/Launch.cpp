@@ -1,6 +1,6 @@
 #include "backends/common/Launch.h"
 
-#include "backends/web/WebPlatform.h"
+#include "backends/web/launch/WebPlatform.h"
 
 namespace glimmora {
 

@@ -1,6 +1,6 @@
 #include "backends/common/Launch.h"
 
-#include "backends/native/NativePlatform.h"
+#include "backends/native/launch/NativePlatform.h"
 
 #include <CLI/CLI.hpp>
 

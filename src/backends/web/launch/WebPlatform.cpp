@@ -1,4 +1,4 @@
-#include "backends/web/WebPlatform.h"
+#include "backends/web/launch/WebPlatform.h"
 
 namespace glimmora {
 

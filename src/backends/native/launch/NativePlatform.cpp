@@ -1,4 +1,4 @@
-#include "backends/native/NativePlatform.h"
+#include "backends/native/launch/NativePlatform.h"
 
 #include "backends/native/WindowEvents.h"
 #include "runtime/core/FrameClock.h"
