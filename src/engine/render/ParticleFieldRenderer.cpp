@@ -4,9 +4,8 @@
 #include "engine/particles/ParticleFieldBuffer.h"
 #include "engine/particles/UnsetValue.h"
 #include "engine/render/ParticlePass.h"
-#include "engine/render/uploaders/EffectClock.h"
 #include "engine/scene/TileLens.h"
-#include "foundation/config/GlobalSettings.h"
+#include "foundation/config/AnimationTime.h"
 #include "foundation/input/StageKeyBoard.h"
 
 namespace glimmora {
@@ -87,7 +86,7 @@ void ParticleFieldRenderer::drawLayer(const LayerBuffer& layer, const Camera3D& 
         return;
     const double alpha =
         (1 - std::pow(1 - 1.0 / passes, 2)) * (settings.hijackParticleAlpha ? settings.hijackedParticleAlpha : 1);
-    const auto frame = toInt<std::size_t>(sceneMilliseconds() * FRAMESPERMILLISECOND) % samples->frames.size();
+    const auto frame = toInt<std::size_t>(animationMilliseconds() * FRAMESPERMILLISECOND) % samples->frames.size();
     particles_->draw(samples->frames[frame], layer.getColorTransform(alpha, userColour - colorSliderOffset), passes);
 }
 
