@@ -6,7 +6,8 @@
 
 namespace glimmora {
 
-/// Times one piece of work again and again. Two that take turns meet the same load, so their ratio holds on a busy machine.
+/// Times one piece of work again and again. Two that take turns meet the same load, so their ratio holds on a busy
+/// machine.
 class Stopwatch {
 public:
     template <class Work>

@@ -1,11 +1,8 @@
 #include "faces/ParticleField.h"
 
-#include <boost/beast/zlib/deflate_stream.hpp>
-#include <boost/endian/buffers.hpp>
+#include "engine/particles/FieldFile.h"
 
 #include <algorithm>
-#include <array>
-#include <stdexcept>
 
 namespace glimmora::tools {
 namespace {
@@ -16,7 +13,6 @@ constexpr float PITCH = 1.1f;
 /// From the face, in its own millimetres.
 constexpr float CAMERA_DISTANCE = 380;
 
-constexpr int FLAT_NORMAL = 127;
 /// What a slope of 1 adds to a normal byte: as in a user's face, so that one layer suits both.
 constexpr float NORMAL_LEVELS = 8;
 /// Darker places get no particles.
@@ -26,8 +22,6 @@ constexpr float INHERITANCE = 0.8f;
 /// Brings the highlights up to those of a user's picture, which is levelled to reach white.
 constexpr float GAIN = 1.25f;
 constexpr float SHARPENING = 0.6f;
-
-using Record = std::array<unsigned char, 8>;
 
 vec2 placeOf(int column, int row)
 {
@@ -84,10 +78,11 @@ float generosityFor(const std::vector<Cell>& cells, int particles)
 }
 
 /// Picks cells by error diffusion, which spaces them evenly, and gives each some of the light of those passed over.
-std::vector<Record> stipple(const Sheet& height, const Sheet& form, const std::vector<Cell>& cells, float generosity)
+std::vector<FieldRecord> stipple(const Sheet& height, const Sheet& form, const std::vector<Cell>& cells,
+                                 float generosity)
 {
     std::vector<float> owed(cells.size() + COLUMNS + 1);
-    std::vector<Record> records;
+    std::vector<FieldRecord> records;
     for (int index = 0; index < COLUMNS * ROWS; ++index) {
         const float share = cells[index].share(generosity);
         if (share == 0)
@@ -104,32 +99,10 @@ std::vector<Record> stipple(const Sheet& height, const Sheet& form, const std::v
         const vec2 slope = form.slope(place) * NORMAL_LEVELS;
         const float depth = 255 - (height(place) - EAR_PLANE) * DEPTH_LEVELS_PER_MILLIMETRE;
         const unsigned char grey = toByte(255 * GAIN * cells[index].light / std::pow(share, INHERITANCE));
-        records.push_back({toByte(column), toByte(row), toByte(depth), toByte(FLAT_NORMAL - slope.y),
-                           toByte(FLAT_NORMAL + slope.x), grey, grey, grey});
+        records.push_back({toByte(column), toByte(row), toByte(depth), toByte(FieldRecord::FLAT_NORMAL - slope.y),
+                           toByte(FieldRecord::FLAT_NORMAL + slope.x), grey, grey, grey});
     }
     return records;
-}
-
-std::string deflate(const std::vector<Record>& records)
-{
-    namespace zlib = boost::beast::zlib;
-    zlib::deflate_stream stream;
-    const std::size_t size = records.size() * sizeof(Record);
-    std::string block(stream.upper_bound(size), '\0');
-    zlib::z_params buffers{
-        .next_in = records.data(), .avail_in = size, .next_out = block.data(), .avail_out = block.size()};
-    boost::beast::error_code outcome;
-    stream.write(buffers, zlib::Flush::finish, outcome);
-    if (outcome != zlib::error::end_of_stream)
-        throw std::runtime_error("cannot compress the particle field: " + outcome.message());
-    block.resize(buffers.total_out);
-    return block;
-}
-
-template <class BigEndian>
-void append(std::string& file, BigEndian number)
-{
-    file.append(number.data(), number.data() + sizeof number);
 }
 
 } // namespace
@@ -138,13 +111,9 @@ std::string makeParticleField(const Head& head, const Sheet& portrait, int parti
 {
     const Sheet form = head.height.blurred(PITCH);
     const std::vector<Cell> cells = surveyCells(form, portrait);
-    const std::string block = deflate(stipple(head.height, form, cells, generosityFor(cells, particles)));
-
-    std::string file;
-    for (const int bound : {0, COLUMNS, 0, ROWS, 0, 255})
-        append(file, boost::endian::big_int16_buf_t(bound));
-    append(file, boost::endian::big_uint32_buf_t(block.size()));
-    return file + block;
+    const FieldFrame frame{{0, COLUMNS, 0, ROWS, 0, 255},
+                           stipple(head.height, form, cells, generosityFor(cells, particles))};
+    return std::string(asText(writeFieldFrame(frame)));
 }
 
 } // namespace glimmora::tools

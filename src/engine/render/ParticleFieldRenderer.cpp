@@ -111,7 +111,7 @@ void ParticleFieldRenderer::capture(SceneFrame frame)
         for (int index = 0; index < lens.numTiles(); ++index) {
             lens.setIndex(index);
             DefaultRenderer::render(frame, tile);
-            picture->copyFrom(tile.read(), toInt(lens.getDstPoint().x), toInt(lens.getDstPoint().y));
+            picture->copyFrom(tile.read(true), toInt(lens.getDstPoint().x), toInt(lens.getDstPoint().y));
         }
         emit(BitmapDataEvent::HIGH_RES, picture);
     }

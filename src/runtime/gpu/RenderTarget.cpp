@@ -103,7 +103,17 @@ void RenderTarget::copyToSurface() const
     ++gpu().counters.draws;
 }
 
-Picture RenderTarget::read() const
+void RenderTarget::copyTo(RenderTarget& target) const
+{
+    if (!live() || !target.live())
+        return;
+    resolve();
+    target.activate();
+    blit(framebuffer_.id(), target.framebuffer_.id(), width_, height_);
+    ++gpu().counters.draws;
+}
+
+Picture RenderTarget::read(bool withAlpha) const
 {
     if (!live())
         return {width_, height_, Picture::OPAQUE};
@@ -116,7 +126,7 @@ Picture RenderTarget::read() const
     for (int row = 0; row < height_ / 2; ++row)
         std::swap_ranges(rgba.begin() + row * rowBytes, rgba.begin() + (row + 1) * rowBytes,
                          rgba.end() - (row + 1) * rowBytes);
-    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
+    for (std::size_t alpha = 3; !withAlpha && alpha < rgba.size(); alpha += 4)
         rgba[alpha] = 255;
     return Picture({width_, height_, std::move(rgba)});
 }

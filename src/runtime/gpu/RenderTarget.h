@@ -29,8 +29,10 @@ public:
     void bind(int unit) const;
     /// Copies it, pixel for pixel, to the surface's bottom-left corner.
     void copyToSurface() const;
-    /// Its colours, the right way up and opaque. Black unless it is live.
-    Picture read() const;
+    /// The same, to a target that has been drawn to and has no samples.
+    void copyTo(RenderTarget& target) const;
+    /// Its colours, the right way up and opaque unless `withAlpha`. Black unless it is live.
+    Picture read(bool withAlpha = false) const;
 
 private:
     friend class Gpu;

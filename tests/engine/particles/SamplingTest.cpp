@@ -79,9 +79,12 @@ TEST_F(SamplingTest, ParticlesInBetweenBridgeARowAndEscapeTheSkip)
         int skip;
         std::vector<float> columns;
     } cases[]{
-        {Flavour::DESKTOP, 1, 2, {0, 2, 10, 4}},       {Flavour::DESKTOP, 1, 6, {0, 4}},
-        {Flavour::DESKTOP, 2.5, 1, {0, 1, 2, 6, 10, 4}}, {Flavour::DESKTOP, 2, 0, {1, 6}},
-        {Flavour::DESKTOP, 0.5, 1, {0, 2, 10, 4}},     {Flavour::MOBILE, 2, 1, {0, 2, 10, 4}},
+        {Flavour::DESKTOP, 1, 2, {0, 2, 10, 4}},
+        {Flavour::DESKTOP, 1, 6, {0, 4}},
+        {Flavour::DESKTOP, 2.5, 1, {0, 1, 2, 6, 10, 4}},
+        {Flavour::DESKTOP, 2, 0, {1, 6}},
+        {Flavour::DESKTOP, 0.5, 1, {0, 2, 10, 4}},
+        {Flavour::MOBILE, 2, 1, {0, 2, 10, 4}},
         {Flavour::MOBILE, 6, 0, {1, 6}},
     };
     for (const auto& row : cases) {

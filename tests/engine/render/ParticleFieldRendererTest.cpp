@@ -144,6 +144,11 @@ TEST_F(ParticleFieldRendererTest, TheTilesOfACaptureMakeUpOneLargePicture)
     EXPECT_LE(largestDifference(*whole, joined), 3);
     EXPECT_EQ(log.types().back(), "complete");
     EXPECT_FALSE(renderer.highRes || scene.lens->highRes);
+
+    scene.view->background.reset();
+    renderer.renderHighRes(WIDTH, HEIGHT);
+    scene.view->render();
+    EXPECT_EQ(log.last(BitmapDataEvent::HIGH_RES).bitmapData->pixel(0, 0), Picture::CLEAR);
 }
 
 TEST(Uploaders, RefuseTheWrongNumberOfValues)
@@ -151,11 +156,17 @@ TEST(Uploaders, RefuseTheWrongNumberOfValues)
     using testing::StrEq, testing::ThrowsMessage;
     VectorUploader vector(5);
     vector.setValues({1, 2, 3, 4});
-    EXPECT_THAT([&] { vector.setValues({7, 8, 9}); },
-                ThrowsMessage<std::exception>(StrEq("incorrect number of values, fool!")));
+    EXPECT_THAT(
+        [&] {
+            vector.setValues({7, 8, 9});
+        },
+        ThrowsMessage<std::exception>(StrEq("incorrect number of values, fool!")));
     EXPECT_THAT(vector.vector(), testing::ElementsAre(1, 2, 3, 4));
-    EXPECT_THAT([] { MotionTimeUploader(6, 2).setTimeOffsets({1, 2, 3, 4}); },
-                ThrowsMessage<std::exception>(StrEq("incorrect number of time offsets, fool!")));
+    EXPECT_THAT(
+        [] {
+            MotionTimeUploader(6, 2).setTimeOffsets({1, 2, 3, 4});
+        },
+        ThrowsMessage<std::exception>(StrEq("incorrect number of time offsets, fool!")));
 }
 
 TEST(GLBlendmodePresets, NumbersWrapBothWays)

@@ -2,6 +2,8 @@
 #include "engine/assets/Images.h"
 #include "engine/render/programs/ParticleBitmapDataFactory.h"
 
+#include <glm/trigonometric.hpp>
+
 namespace glimmora {
 namespace {
 
@@ -10,7 +12,8 @@ using glm::dvec2, glm::dvec3, glm::dvec4;
 /// Bilinear and clamped.
 dvec4 sampled(const Picture& picture, dvec2 uv)
 {
-    const dvec2 place = uv * dvec2(picture.width(), picture.height()) - 0.5, low = glm::floor(place), part = place - low;
+    const dvec2 place = uv * dvec2(picture.width(), picture.height()) - 0.5, low = glm::floor(place),
+                part = place - low;
     const auto texel = [&](int right, int down) {
         const auto argb = picture.pixel(std::clamp(toInt(low.x) + right, 0, picture.width() - 1),
                                         std::clamp(toInt(low.y) + down, 0, picture.height() - 1));
@@ -95,7 +98,8 @@ protected:
         Picture expected(WIDTH, HEIGHT);
         for (int pixel = 0; pixel < WIDTH * HEIGHT; ++pixel) {
             const glm::uvec3 levels(glm::min(light[pixel], 1.0) * 255.0 + 0.5);
-            expected.setPixel(pixel % WIDTH, pixel / WIDTH, Picture::OPAQUE | levels.r << 16 | levels.g << 8 | levels.b);
+            expected.setPixel(pixel % WIDTH, pixel / WIDTH,
+                              Picture::OPAQUE | levels.r << 16 | levels.g << 8 | levels.b);
         }
         EXPECT_GT(largestDifference(expected, Picture(WIDTH, HEIGHT, Picture::OPAQUE)), 80);
         EXPECT_LE(largestDifference(expected, picture()), 5);
@@ -155,7 +159,9 @@ TEST_F(ParticleProgramTest, RSwapsInTheDebugProgramWhichShowsThePhotographOnPart
 
 TEST(ParticleSprite, IsASharpDiscInASoftHalo)
 {
-    const auto row = [](double core, int x) { return ParticleBitmapDataFactory::getCircleBitmapData(32, core)->pixel(x, 22); };
+    const auto row = [](double core, int x) {
+        return ParticleBitmapDataFactory::getCircleBitmapData(32, core)->pixel(x, 22);
+    };
     EXPECT_EQ(row(1, 23), 0xFFFFFFFF);
     EXPECT_EQ(row(1, 25) & WHITE, WHITE);
     EXPECT_THAT(level(row(1, 25), Channel::Alpha), testing::AllOf(testing::Gt(15), testing::Lt(90)));

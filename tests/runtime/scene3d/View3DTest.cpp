@@ -52,11 +52,18 @@ TEST_F(View3DTest, TheBackgroundCoversAnyShapeWithoutDistortion)
     const auto picture = std::make_shared<Picture>(200, 100, 0xFFFF0000);
     picture->copyFrom(*plain(0x0000FF, 40), 80, 10);
     view->background = make<BitmapTexture>(picture);
-    expectColours(shown(), {{32, 12, 0x0000FF}, {68, 48, 0x0000FF}, {28, 30, 0xFF0000}, {50, 52, 0xFF0000}});
+    for (int frame = 0; frame < 3; ++frame) // painted, then kept, then copied
+        expectColours(shown(), {{32, 12, 0x0000FF}, {68, 48, 0x0000FF}, {28, 30, 0xFF0000}, {50, 52, 0xFF0000}});
 
     view->backgroundAlpha = 0.5;
     expectColours(*view->renderToPicture(400, 100), {{163, 0, 0x000080}, {157, 0, 0x800000}, {200, 53, 0x800000}});
     expectColours(screen(), {{32, 12, 0x0000FF}});
+
+    for (int frame = 0; frame < 3; ++frame)
+        expectColours(shown(), {{32, 12, 0x000080}});
+    loseContext();
+    useGl();
+    expectColours(shown(), {{32, 12, 0x000080}});
 }
 
 TEST_F(View3DTest, RendersAtTheStagesDensityAndAgainAfterALostContext)

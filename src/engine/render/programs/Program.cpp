@@ -9,7 +9,7 @@ namespace {
 
 using namespace registers;
 
-/// Lays the photograph over the 400 units or so that a field spans, the right way up.
+/// Lays the photograph over the 400 layer units or so that a field spans.
 const glm::vec4 PHOTO_SCALE_AND_OFFSET(700, -700, -0.5f, -0.5f);
 
 constexpr auto VERTEX_INPUTS = R"(

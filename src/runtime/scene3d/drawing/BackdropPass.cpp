@@ -47,19 +47,41 @@ glm::dmat4 toPicture(const Picture& picture, const PerspectiveLens& lens)
 
 BackdropPass::BackdropPass() : program_(VERTEX_SHADER, FRAGMENT_SHADER) {}
 
-void BackdropPass::draw(const Backdrop& backdrop, const PerspectiveLens& lens)
+void BackdropPass::draw(const Backdrop& backdrop, const PerspectiveLens& lens, RenderTarget& target)
 {
+    gpu().drawTo(target);
     gpu().clear(backdrop.colour, backdrop.clearAlpha);
     if (!backdrop.picture || !(backdrop.pictureAlpha > 0))
         return;
 
+    const Picture& picture = *backdrop.picture->bitmapData;
+    const Look look{picture.revision(),
+                    toPicture(picture, lens),
+                    glm::vec4(colourVector(backdrop.colour), backdrop.clearAlpha),
+                    static_cast<float>(std::min(backdrop.pictureAlpha, 1.0)),
+                    {target.width(), target.height()}};
+    const bool steady = std::exchange(last_, look) == look;
+    if (!steady || !gpu().isSoftware())
+        return paint(look, *backdrop.picture);
+
+    if (std::exchange(keptLook_, look) != look || !kept_.live()) {
+        kept_.resize(look.size.x, look.size.y);
+        gpu().drawTo(kept_);
+        paint(look, *backdrop.picture);
+        gpu().drawTo(target);
+    }
+    kept_.copyTo(target);
+}
+
+void BackdropPass::paint(const Look& look, BitmapTexture& picture)
+{
     if (!corners_.live())
         corners_.upload(CORNERS);
     program_.use();
-    program_.set("toPicture", glm::mat4(toPicture(*backdrop.picture->bitmapData, lens)));
-    program_.set("ground", glm::vec4(colourVector(backdrop.colour), backdrop.clearAlpha));
-    program_.set("opacity", static_cast<float>(std::min(backdrop.pictureAlpha, 1.0)));
-    backdrop.picture->bind(0, {});
+    program_.set("toPicture", look.toPicture);
+    program_.set("ground", look.ground);
+    program_.set("opacity", look.opacity);
+    picture.bind(0, {});
     gpu().draw({.attributes = {{&corners_, 2}}, .vertexCount = 3});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/gpu/Buffers.h"
+#include "runtime/gpu/RenderTarget.h"
 #include "runtime/gpu/ShaderProgram.h"
 #include "runtime/scene3d/graph/PerspectiveLens.h"
 #include "runtime/scene3d/shading/BitmapTexture.h"
@@ -16,15 +17,32 @@ struct Backdrop {
     double clearAlpha = 1;
 };
 
-/// Begins a frame: clears the target, and covers it with the backdrop's picture.
+/// Begins a frame: has the GPU draw to the target, clears it, and covers it with the backdrop's picture.
 class BackdropPass {
 public:
     BackdropPass();
 
     /// A lens that shows one part of its plain view gets that part of the picture.
-    void draw(const Backdrop& backdrop, const PerspectiveLens& lens);
+    void draw(const Backdrop& backdrop, const PerspectiveLens& lens, RenderTarget& target);
 
 private:
+    /// All that decides the backdrop's pixels.
+    struct Look {
+        std::uint64_t picture = 0;
+        glm::mat4 toPicture{1};
+        glm::vec4 ground{0};
+        float opacity = 0;
+        glm::ivec2 size{0};
+
+        bool operator==(const Look&) const = default;
+    };
+
+    void paint(const Look& look, BitmapTexture& picture);
+
+    Look last_;
+    /// Without a GPU, copying a backdrop that stays the same costs a small part of painting it again.
+    RenderTarget kept_;
+    Look keptLook_;
     ShaderProgram program_;
     VertexBuffer corners_;
 };

@@ -1,13 +1,10 @@
 #include "runtime/scene3d/drawing/DefaultRenderer.h"
 
-#include "runtime/gpu/Gpu.h"
-
 namespace glimmora {
 
 void DefaultRenderer::render(const SceneFrame& frame, RenderTarget& target)
 {
-    gpu().drawTo(target);
-    backdrop_.draw(frame.backdrop, *frame.camera.lens);
+    backdrop_.draw(frame.backdrop, *frame.camera.lens, target);
     draw(frame, target);
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/scene3d/drawing/MaterialPrograms.h"
 
+#include "runtime/gpu/Gpu.h"
 #include "runtime/scene3d/shading/ColourVector.h"
 
 #include <fmt/format.h>
@@ -70,6 +71,16 @@ out vec4 colour;
 
 const float HEAD_ON_REFLECTANCE = 0.06;
 
+vec3 surroundings(vec3 direction)
+{
+#if SOFTWARE
+    // Choosing among mipmaps and blending them would take a third of a mesh's time.
+    return textureLod(environment, direction, 2.0).rgb;
+#else
+    return texture(environment, direction).rgb;
+#endif
+}
+
 void main()
 {
     vec3 n = surfaceNormal;
@@ -88,15 +99,15 @@ void main()
 #if ENVIRONMENT
     float grazing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
     float reflectance = mix(HEAD_ON_REFLECTANCE, 1.0, grazing * grazing * grazing * grazing * grazing);
-    diffuse += texture(environment, n).rgb;
-    shine += texture(environment, reflect(-toEye, n)).rgb * reflectance;
+    diffuse += surroundings(n);
+    shine += surroundings(reflect(-toEye, n)) * reflectance;
 #else
     diffuse += lightAmbient;
 #endif
 #if COLOUR_MAP
     diffuse *= texture(colourMap, mapPlace).rgb;
 #endif
-    colour = vec4(albedo * diffuse + specular * shine, placeAndCover.w);
+    colour = vec4(min(albedo * diffuse + specular * shine, 1.0), 1) * placeAndCover.w;
 })";
 
 constexpr int COLOUR_UNIT = 0, NORMAL_UNIT = 1, ENVIRONMENT_UNIT = 2;
@@ -119,9 +130,9 @@ ShaderProgram& MaterialPrograms::programFor(Maps maps)
 {
     if (const auto known = programs_.find(maps); known != programs_.end())
         return known->second;
-    const std::string switches =
-        fmt::format("#define COLOUR_MAP {:d}\n#define NORMAL_MAP {:d}\n#define ENVIRONMENT {:d}\n", maps.colour,
-                    maps.normals, maps.environment);
+    const std::string switches = fmt::format(
+        "#define COLOUR_MAP {:d}\n#define NORMAL_MAP {:d}\n#define ENVIRONMENT {:d}\n#define SOFTWARE {:d}\n",
+        maps.colour, maps.normals, maps.environment, gpu().isSoftware());
     return programs_.try_emplace(maps, switches + VERTEX_SHADER, switches + FRAGMENT_SHADER).first->second;
 }
 

@@ -46,7 +46,7 @@ void MeshPass::draw(const ObjectContainer3D& scene, const Camera3D& camera, glm:
     }
 
     // Rims blend with what lies behind them, so they follow all of the solids.
-    gpu().setBlend({BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha});
+    gpu().setBlend({BlendFactor::One, BlendFactor::OneMinusSourceAlpha});
     gpu().setDepth(Depth::Test);
     gpu().setCull(Cull::None);
     for (const Placed& mesh : placed_) {
