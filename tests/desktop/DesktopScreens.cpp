@@ -11,10 +11,9 @@ TEST_F(DesktopScreens, Intro)
 {
     launch();
     wait(1);
-    saveScreen("desktop-intro-title");
-    loseContext();
+    shoot("intro-title");
     wait(3);
-    saveScreen("desktop-intro-quote");
+    shoot("intro-quote");
 }
 
 TEST_F(DesktopScreens, Lifestyles)
@@ -23,8 +22,7 @@ TEST_F(DesktopScreens, Lifestyles)
     for (int index = 0; index < LIFESTYLE_COUNT; ++index) {
         pick(index);
         wait(5.5);
-        saveScreen("desktop-" + lowerCase(lifestyleAt(index).key));
-        loseContext();
+        shoot(lowerCase(lifestyleAt(index).key));
     }
 }
 
@@ -34,16 +32,16 @@ TEST_F(DesktopScreens, Hovering)
     wait(40);
     moveTo(findText("ROOFTOP WEATHER"));
     wait(1.5);
-    saveScreen("desktop-song-hovered");
+    shoot("song-hovered");
 }
 
 TEST_F(DesktopScreens, SmallAndLarge)
 {
     reachMainScreen([](GlobalSettings& settings) { settings.initSection = 2; });
     resize(800, 500);
-    saveScreen("desktop-800x500");
+    shoot("800x500");
     resize(2560, 1440);
-    saveScreen("desktop-2560x1440");
+    shoot("2560x1440");
 }
 
 TEST_F(DesktopScreens, Sliders)
@@ -53,7 +51,7 @@ TEST_F(DesktopScreens, Sliders)
     find<SliderModule>()->animateOut();
     moveTo({50, 400});
     wait(2);
-    saveScreen("desktop-sliders");
+    shoot("sliders");
 }
 
 } // namespace

@@ -30,6 +30,17 @@ void DesktopTest::reachMainScreen(const Configure& configure)
     wait(5.5);
 }
 
+Picture DesktopTest::shoot(const std::string& name)
+{
+    // The particle layers fade only in frames that are drawn.
+    constexpr int FRAMES_TO_FADE_IN = 11;
+    useGl();
+    step(FRAMES_TO_FADE_IN);
+    Picture picture = saveScreen("desktop-" + name);
+    loseContext();
+    return picture;
+}
+
 void DesktopTest::pick(int index)
 {
     click(button(index));

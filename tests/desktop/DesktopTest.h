@@ -23,6 +23,9 @@ protected:
     /// Both, and on until the face is lit, its song plays and every widget is in.
     void reachMainScreen(const Configure& configure = {});
 
+    /// Saves build/screens/desktop-<name>.png with the face faded in, and then stops drawing again.
+    Picture shoot(const std::string& name);
+
     /// Clicks a lifestyle's button.
     void pick(int index);
     /// Clicks the shown text that contains `part`.

@@ -1,0 +1,67 @@
+#include "desktop/DesktopTest.h"
+#include "desktop/navigation/NavigationButton.h"
+#include "foundation/content/LifeStyleState.h"
+#include "support/EventLog.h"
+
+namespace glimmora {
+namespace {
+
+class HostPageTest : public DesktopTest {
+protected:
+    ScriptedHostPage& page = machine.page.emplace();
+};
+
+TEST_F(HostPageTest, DisablingStopsPictureAndMusicAndEnablingRestoresWhatWas)
+{
+    reachMainScreen();
+    page.invoke("disableVisualizer");
+    page.invoke("disableVisualizer");
+    EXPECT_FALSE(shell().active || music().playing());
+    page.invoke("enableVisualizer");
+    EXPECT_TRUE(shell().active && music().playing());
+
+    music().pause();
+    page.invoke("disableVisualizer");
+    page.invoke("enableVisualizer");
+    EXPECT_FALSE(music().playing());
+}
+
+TEST_F(HostPageTest, SwitchesByNumberAndScrollsToTheActiveLifestyle)
+{
+    reachMainScreen();
+    EventLog log(gui(), NavigationEvent::SECTION_CHANGE);
+    for (const ScriptValue& nonsense : std::vector<ScriptValue>{0.0, 5.0, 1.5, std::nan(""), true, "2", {}})
+        page.invoke("switchVisualizer", {nonsense});
+    page.invoke("switchVisualizer");
+    EXPECT_TRUE(log.empty());
+
+    page.invoke("switchVisualizer", {2.0});
+    EXPECT_EQ(preset(), "TESSMAR");
+    EXPECT_TRUE(button(1).selected());
+    page.calls.clear();
+    clickText("SEE MORE MODELS");
+    EXPECT_THAT(page.calls, testing::ElementsAre(ScriptedHostPage::Call{"doScroll", {2.0, true}}));
+}
+
+TEST_F(HostPageTest, ASwitchDuringTheIntroTakesEffectWhenTheScreenComesIn)
+{
+    // Before the settings have loaded, and after.
+    for (const double when : {0.0, 3.0}) {
+        restart();
+        launch();
+        wait(when);
+        page.invoke("switchVisualizer", {4.0});
+        wait(1.5);
+        EXPECT_THAT(shownTexts(), testing::Each("FEEL THE MUSIC LIKE NEVER BEFORE"));
+        EXPECT_EQ(song(), "");
+
+        finishIntro();
+        EXPECT_EQ(preset(), "VOSKEL");
+        EXPECT_EQ(song(), "VK-Fault Line.mp3");
+        EXPECT_EQ(LifeStyleState::activeIndex, 3);
+        EXPECT_TRUE(button(3).selected());
+    }
+}
+
+} // namespace
+} // namespace glimmora
