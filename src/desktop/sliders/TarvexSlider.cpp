@@ -14,6 +14,8 @@ namespace {
 constexpr int MARKS = 6;
 constexpr Rect HANDLE_AREA{-3, -4, 6, 11};
 constexpr Point THUMB{-3, -5};
+/// How far above and below the thin bar a press still finds it.
+constexpr double TRACK_REACH = 4;
 
 } // namespace
 
@@ -70,7 +72,10 @@ void TarvexSlider::buildThumb()
 void TarvexSlider::drawTrack()
 {
     const Rect track = trackRect();
-    track_->graphics().clear().fillRect(track, style_.trackColour, style_.trackAlpha);
+    track_->graphics()
+        .clear()
+        .hitRect(track.grown(0, TRACK_REACH))
+        .fillRect(track, style_.trackColour, style_.trackAlpha);
     trackPercent_->graphics().clear().fillRect(track, style_.fillColour);
     trackPercent_->setScaleX(fraction());
     if (colourPallete_)

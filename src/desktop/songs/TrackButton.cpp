@@ -13,9 +13,9 @@ namespace glimmora {
 namespace {
 
 constexpr LabelStyle LINE{.size = 12, .colour = WHITE, .weight = Weight::Book, .letterSpacing = 0.5};
-constexpr double LABEL_X = 29;
+constexpr double LABEL_X = 28;
 /// How far above and below the middle the two lines stand while both show.
-constexpr double LINE_OFFSET = 6;
+constexpr double LINE_OFFSET = 7;
 constexpr double SLIDE = 0.5, SECOND_LINE_DELAY = 0.1, RETURN_DELAY = 0.15;
 
 } // namespace
