@@ -8,6 +8,7 @@ namespace glimmora {
 
 class Dialogs;
 class HostPage;
+class Login;
 class Mixer;
 class Network;
 class PictureCodec;
@@ -33,6 +34,7 @@ public:
     virtual System& system() = 0;
     virtual Network& network() = 0;
     virtual PictureCodec& codec() = 0;
+    virtual Login& login() = 0;
     virtual Dialogs& dialogs() = 0;
     virtual Mixer& mixer() = 0;
     /// None outside a web page.

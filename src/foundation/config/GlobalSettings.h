@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/config/Flavour.h"
-#include "platform/Dialogs.h"
 #include "runtime/core/Callback.h"
 #include "runtime/core/Factory.h"
 #include "runtime/core/Property.h"
@@ -38,8 +37,8 @@ public:
     Factory<Sprite> playerSelectorClass;
     /// Takes the bundles' addresses, what to call when all are in, and what to call with the message of a failure.
     Factory<Owner, std::vector<std::string>, Callback<>, Callback<std::string>> assetLoaderClass;
-    /// Stores a snapshot.
-    std::function<PendingPtr(const Picture&, Callback<SaveOutcome>)> saveImgClass;
+    /// A saver's `save`, which stores a snapshot.
+    std::function<void(const std::shared_ptr<const Picture>&)> saveImgClass;
 
     // Start, flow and features.
     int initSection = 0;            ///< the index of the lifestyle shown first

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "support/scripted/ScriptedDialogs.h"
 #include "support/scripted/ScriptedHostPage.h"
+#include "support/scripted/ScriptedLogin.h"
 #include "support/scripted/ScriptedMixer.h"
 #include "support/scripted/ScriptedNetwork.h"
 #include "support/scripted/ScriptedSurface.h"
@@ -27,6 +28,7 @@ public:
     ScriptedSystem& system() override { return system_; }
     ScriptedNetwork& network() override { return network_; }
     PictureCodec& codec() override { return codec_; }
+    ScriptedLogin& login() override { return login_; }
     ScriptedDialogs& dialogs() override { return dialogs_; }
     ScriptedMixer& mixer() override { return mixer_; }
     ScriptedHostPage* hostPage() override { return page ? &*page : nullptr; }
@@ -36,6 +38,7 @@ private:
     ScriptedSystem system_;
     ScriptedNetwork network_{jobs, system_};
     StbCodec codec_;
+    ScriptedLogin login_{jobs};
     ScriptedDialogs dialogs_{jobs, network_};
     ScriptedMixer mixer_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/native/NativeLogin.h"
 #include "backends/native/NativeNetwork.h"
 #include "backends/native/NativeSystem.h"
 #include "backends/native/SdlCodec.h"
@@ -28,6 +29,7 @@ public:
     System& system() override { return system_; }
     Network& network() override { return network_; }
     PictureCodec& codec() override { return codec_; }
+    Login& login() override { return login_; }
     Dialogs& dialogs() override { return dialogs_; }
     Mixer& mixer() override { return mixer_; }
     HostPage* hostPage() override { return nullptr; }
@@ -42,6 +44,7 @@ private:
     NativeNetwork network_{jobs_, files_};
     NativeMixer mixer_{network_, files_};
     SdlCodec codec_;
+    NativeLogin login_{jobs_, system_};
     ZenityDialogs dialogs_{jobs_, files_};
 };
 

@@ -3,6 +3,7 @@
 #include "backends/common/StbCodec.h"
 #include "backends/web/WebDialogs.h"
 #include "backends/web/WebHostPage.h"
+#include "backends/web/WebLogin.h"
 #include "backends/web/WebNetwork.h"
 #include "backends/web/WebSurface.h"
 #include "backends/web/WebSystem.h"
@@ -24,6 +25,7 @@ public:
     WebSystem& system() override { return system_; }
     Network& network() override { return network_; }
     PictureCodec& codec() override { return codec_; }
+    Login& login() override { return login_; }
     Dialogs& dialogs() override { return dialogs_; }
     Mixer& mixer() override { return mixer_; }
     WebHostPage* hostPage() override { return &hostPage_; }
@@ -37,6 +39,7 @@ private:
     WebNetwork network_{files_};
     WebMixer mixer_{files_};
     StbCodec codec_;
+    WebLogin login_{surface_};
     WebDialogs dialogs_{files_};
     WebHostPage hostPage_;
 };
