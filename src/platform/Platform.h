@@ -6,6 +6,7 @@
 
 namespace glimmora {
 
+class Cameras;
 class Dialogs;
 class HostPage;
 class Login;
@@ -35,6 +36,7 @@ public:
     virtual Network& network() = 0;
     virtual PictureCodec& codec() = 0;
     virtual Login& login() = 0;
+    virtual Cameras& cameras() = 0;
     virtual Dialogs& dialogs() = 0;
     virtual Mixer& mixer() = 0;
     /// None outside a web page.

@@ -3,6 +3,7 @@
 #include "backends/common/StbCodec.h"
 #include "platform/Options.h"
 #include "platform/Platform.h"
+#include "support/scripted/ScriptedCameras.h"
 #include "support/scripted/ScriptedDialogs.h"
 #include "support/scripted/ScriptedHostPage.h"
 #include "support/scripted/ScriptedLogin.h"
@@ -29,6 +30,7 @@ public:
     ScriptedNetwork& network() override { return network_; }
     PictureCodec& codec() override { return codec_; }
     ScriptedLogin& login() override { return login_; }
+    ScriptedCameras& cameras() override { return cameras_; }
     ScriptedDialogs& dialogs() override { return dialogs_; }
     ScriptedMixer& mixer() override { return mixer_; }
     ScriptedHostPage* hostPage() override { return page ? &*page : nullptr; }
@@ -39,6 +41,7 @@ private:
     ScriptedNetwork network_{jobs, system_};
     StbCodec codec_;
     ScriptedLogin login_{jobs};
+    ScriptedCameras cameras_;
     ScriptedDialogs dialogs_{jobs, network_};
     ScriptedMixer mixer_;
 };
