@@ -29,7 +29,8 @@ std::vector<CameraInfo> WebCameras::list()
 {
     std::vector<CameraInfo> cameras;
     for (const val& camera : emscripten::vecFromJSArray<val>(script_.call<val>("list")))
-        cameras.push_back({camera["name"].as<std::string>(), static_cast<CameraPosition>(camera["position"].as<int>())});
+        cameras.push_back(
+            {camera["name"].as<std::string>(), static_cast<CameraPosition>(camera["position"].as<int>())});
     return cameras;
 }
 

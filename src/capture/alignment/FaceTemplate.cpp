@@ -92,7 +92,8 @@ void FaceTemplate::coverStencil(bool rotate)
     const bool taller = frame.width / frame.height > shown.width / shown.height;
     const double axisScale = taller ? frame.width / shown.width : frame.height / shown.height;
     axisOfMaxScale_ = taller ? VERTICAL : HORIZONTAL;
-    dragRange_ = std::max(0.0, taller ? shown.height * axisScale - frame.height : shown.width * axisScale - frame.width);
+    dragRange_ =
+        std::max(0.0, taller ? shown.height * axisScale - frame.height : shown.width * axisScale - frame.width);
     dragCursor_ = dragRange_ / 2;
 
     const bool mirror = fromCamera_ && !settings.isCameraPreMirrored;

@@ -69,12 +69,14 @@ void FaceCameraMobile::orientVideo()
 {
     GlobalSettings& settings = globalSettings();
     if (!settings.isRotateOverridden)
-        settings.rotateOverride = settings.cameraRotate && Stage::singleton->stageHeight() > Stage::singleton->stageWidth();
+        settings.rotateOverride =
+            settings.cameraRotate && Stage::singleton->stageHeight() > Stage::singleton->stageWidth();
     const bool rotate = settings.rotateOverride;
 
     // The settings describe a sensor that lies on its side, and perhaps mirrors, whereas frames arrive upright and
     // unmirrored. Laying them as that sensor would keeps all of a portrait frame, and every later step then holds.
-    video_->setPose(Matrix{}.scaled(settings.isCameraPreMirrored ? -1 : 1, 1).rotated(rotate ? -settings.cameraRotateAngle : 0));
+    video_->setPose(
+        Matrix{}.scaled(settings.isCameraPreMirrored ? -1 : 1, 1).rotated(rotate ? -settings.cameraRotateAngle : 0));
     placeVideo(rotate, !settings.isCameraPreMirrored);
 }
 

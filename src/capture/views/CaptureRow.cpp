@@ -15,7 +15,8 @@ constexpr double TEXT_GAP = 14, SEPARATOR_GAP = 18, SHRUNK_MARGIN = 20;
 std::shared_ptr<ButtonBase> makeButton(const CaptureRow::Entry& entry, double rowHeight)
 {
     const bool plain = entry.icon.empty();
-    const std::shared_ptr<ButtonBase> button = plain ? make<ButtonBase>() : make<MobileIconButton>(Assets::get(entry.icon));
+    const std::shared_ptr<ButtonBase> button =
+        plain ? make<ButtonBase>() : make<MobileIconButton>(Assets::get(entry.icon));
     const double textX = plain ? 0 : button->width() + TEXT_GAP;
     const auto label = button->addChild(makeLabel(Content::text(entry.text), TEXT));
     label->setPosition(textX, roundHalfUp((rowHeight - label->height()) / 2));

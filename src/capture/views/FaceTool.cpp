@@ -45,7 +45,8 @@ std::shared_ptr<Sprite> makeInstruction(const std::string& text)
     label->setDefaultTextFormat(format);
     label->setGlow(SOFT_GLOW);
     label->setPosition(SHADE_MARGIN_X, SHADE_MARGIN_Y);
-    instruction->graphics().fillRect(instruction->localBounds().grown(SHADE_MARGIN_X, SHADE_MARGIN_Y), BLACK, SHADE_ALPHA);
+    instruction->graphics().fillRect(instruction->localBounds().grown(SHADE_MARGIN_X, SHADE_MARGIN_Y), BLACK,
+                                     SHADE_ALPHA);
     return instruction;
 }
 
@@ -133,7 +134,8 @@ void FaceTool::restart()
     disableButtons();
     template_->destroy();
     removeChild(*std::exchange(template_, nullptr));
-    emit(NavigationEvent::RESTART, usesCamera() ? GlimmoraImageCaptureUI::WEBCAM : GlimmoraImageCaptureUI::UPLOAD_IMAGE);
+    emit(NavigationEvent::RESTART,
+         usesCamera() ? GlimmoraImageCaptureUI::WEBCAM : GlimmoraImageCaptureUI::UPLOAD_IMAGE);
 }
 
 void FaceTool::dropSource()

@@ -4,6 +4,7 @@
 #include "backends/native/NativeNetwork.h"
 #include "backends/native/NativeSystem.h"
 #include "backends/native/SdlCodec.h"
+#include "backends/native/V4l2Cameras.h"
 #include "backends/native/Window.h"
 #include "backends/native/ZenityDialogs.h"
 #include "backends/native/sound/NativeMixer.h"
@@ -30,6 +31,7 @@ public:
     Network& network() override { return network_; }
     PictureCodec& codec() override { return codec_; }
     Login& login() override { return login_; }
+    Cameras& cameras() override { return cameras_; }
     Dialogs& dialogs() override { return dialogs_; }
     Mixer& mixer() override { return mixer_; }
     HostPage* hostPage() override { return nullptr; }
@@ -45,6 +47,7 @@ private:
     NativeMixer mixer_{network_, files_};
     SdlCodec codec_;
     NativeLogin login_{jobs_, system_};
+    V4l2Cameras cameras_;
     ZenityDialogs dialogs_{jobs_, files_};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/common/StbCodec.h"
+#include "backends/web/WebCameras.h"
 #include "backends/web/WebDialogs.h"
 #include "backends/web/WebHostPage.h"
 #include "backends/web/WebLogin.h"
@@ -26,6 +27,7 @@ public:
     Network& network() override { return network_; }
     PictureCodec& codec() override { return codec_; }
     Login& login() override { return login_; }
+    Cameras& cameras() override { return cameras_; }
     Dialogs& dialogs() override { return dialogs_; }
     Mixer& mixer() override { return mixer_; }
     WebHostPage* hostPage() override { return &hostPage_; }
@@ -40,6 +42,7 @@ private:
     WebMixer mixer_{files_};
     StbCodec codec_;
     WebLogin login_{surface_};
+    WebCameras cameras_;
     WebDialogs dialogs_{files_};
     WebHostPage hostPage_;
 };
