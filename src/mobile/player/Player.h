@@ -1,0 +1,91 @@
+#pragma once
+
+#include "foundation/view/ContentBase.h"
+#include "mobile/player/common/TrackEntry.h"
+#include "platform/Pending.h"
+#include "runtime/tween/DelayedCall.h"
+
+#include <optional>
+
+namespace glimmora {
+
+class GenericPreloader;
+class MusicPlayerEvent;
+class MusicPlayerSearchEvent;
+class PlayerMessage;
+class PlayerSelectorAndroid;
+class PlayerUI;
+class StreamingClient;
+
+/// The phone's full-screen panel in which the user chooses a source of music and then a track of it.
+/// It starts shown, with the chooser of GlobalSettings::playerSelectorClass, and needs the MusicPlayer.
+/// It sends Event::SELECT when a tap on a row has started or resumed a track.
+class Player : public ContentBase {
+public:
+    /// The order of the streaming service's popular list.
+    static constexpr std::string_view WHATS_HOT = "hotness";
+    /// The seconds without typing after which a search is sent.
+    static constexpr double SEARCH_DELAY = 0.3;
+
+    Player();
+
+    /// From now on a click on the song button slides the panel in.
+    void setSongCTA(EventDispatcher& songButton);
+    /// Pauses the music and slides in with the chooser.
+    void switchPlayer();
+
+    using ContentBase::init;
+    /// Slides the track list in over the chooser.
+    void init(const TrackEntries& list);
+
+    void resize(int width, int height) override;
+    /// The panel leaves to the left and comes back from there, whatever the arguments.
+    void animateIn(double duration = DURATION, double delay = 0) override;
+    void animateOut(double duration = DURATION, double delay = 0) override;
+
+private:
+    void showList(const TrackEntries& list);
+    void showSpinner();
+    void tell(std::string_view messageKey);
+
+    void onMediaPickerChosen();
+    void onMediaPickerWanted();
+
+    void onMusicSelected(const MusicPlayerEvent& event);
+    void onPlay();
+    void playStream(const std::string& stream);
+
+    // Where the tracks come from, in PlayerSources.cpp.
+    void setStreaming(bool streaming);
+    void chooseOwnFiles();
+    void onOwnFiles();
+    void onPickerClosed();
+    void chooseStreaming();
+    void initSoundcloud();
+    void getPopularSongOfTheWeek();
+    void onPopularList(std::optional<TrackEntries> list);
+    void onConnectionFailed();
+    void onSearchRequested(const MusicPlayerSearchEvent& event);
+    void search(const std::string& text);
+    void onSearchResults(std::optional<TrackEntries> list);
+
+    std::shared_ptr<PlayerSelectorAndroid> selector_;
+    std::shared_ptr<PlayerUI> playerUi_;
+    std::shared_ptr<GenericPreloader> preloaderAnim_;
+    std::shared_ptr<PlayerMessage> message_;
+    int w_ = 0;
+    int h_ = 0;
+
+    std::string currentStream_; ///< without the client id
+    bool addID_ = true;         ///< the addresses are the service's, and need the client id
+    bool inited_ = false;       ///< the popular list has arrived
+    TrackEntries popularMusicObject_;
+    TrackEntries lastMusicObject_;
+
+    std::shared_ptr<StreamingClient> client_;
+    /// The one answer that is still wanted, the alert's or the service's. Whatever overtakes it ends it.
+    PendingPtr awaited_;
+    PendingCall waitingSearch_;
+};
+
+} // namespace glimmora
