@@ -10,8 +10,8 @@
 namespace glimmora {
 namespace {
 
-constexpr double MUSIC_VOLUME = 0.35;
-constexpr SoundOptions SONG{.loops = 0, .volume = MUSIC_VOLUME, .fadeDuration = 3, .overwrite = 1};
+constexpr double musicVolume = 0.35;
+constexpr SoundOptions SONG{.loops = 0, .volume = musicVolume, .fadeDuration = 3, .overwrite = 1};
 
 constexpr double WAVEFORM_THICKNESS = 0.1;
 constexpr Rgb WAVEFORM_COLOUR = 0x7F7F7F;

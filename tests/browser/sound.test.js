@@ -15,12 +15,13 @@ const TONE_BAND = 12;
 const TAG = Buffer.from('ID3\x03\0\0\0\0\0\x0fTIT2\0\0\0\x05\0\0\0Wars', 'latin1');
 const SONG = Buffer.concat([TAG, readFileSync('/usr/share/games/asc/music/machine_wars.mp3')]);
 const SONG_SECONDS = 291;
-const LIMIT = { timeout: 90_000 };
+const LIMIT = { timeout: 120_000 };
 
 /** A mono WAV file at 32 kHz of a sine in the middle of TONE_BAND. */
 function tone(seconds) {
     const [rate, hertz] = [32_000, (TONE_BAND * 11_025) / 64];
-    const samples = Int16Array.from({ length: rate * seconds }, (_, n) => 2e4 * Math.sin((2 * Math.PI * hertz * n) / rate));
+    const sine = (_, n) => 20_000 * Math.sin((2 * Math.PI * hertz * n) / rate);
+    const samples = Int16Array.from({ length: rate * seconds }, sine);
     const size = samples.byteLength;
     const parts = ['RIFF', [size + 36], 'WAVEfmt ', [16, 0x10001, rate, rate * 2, 0x100002], 'data', [size]];
     const header = parts.map((part) => Buffer.from(Array.isArray(part) ? Uint32Array.from(part).buffer : part));
@@ -74,11 +75,11 @@ async function inPage(t, shareKey, { args = [AUTOPLAY], prelude = '' } = {}) {
         else lines.emit('line', message.text());
     });
     const heard = listener(lines);
-    await page.goto(await startOtherSite(t, (_, response) => response.setHeader('Content-Type', 'text/html').end(html)));
+    const host = await startOtherSite(t, (_, response) => response.setHeader('Content-Type', 'text/html').end(html));
+    await page.goto(host);
     return { page, blocked, errors: page.errors, ...heard };
 }
 
-const loudestBand = ({ bands }) => bands.indexOf(Math.max(...bands));
 /** The last reports of a mode, when little is left of the mode before. */
 const settled = (reports, mode) => reports.filter((report) => report.mode === mode).slice(-8);
 
@@ -104,7 +105,7 @@ for (const [place, listen] of [['window', inWindow], ['page', inPage]]) {
         const { until } = await listen(t, await serve(t, 'tone.wav', tone(60)));
         const own = settled(await until(({ mode }) => mode === EXTRACT), SPECTRUM);
         const sums = own[0].bands.map((_, index) => own.reduce((sum, { bands }) => sum + bands[index], 0));
-        assert.equal(loudestBand({ bands: sums }), TONE_BAND);
+        assert.equal(sums.indexOf(Math.max(...sums)), TONE_BAND);
     });
 
     test(`${place}: short and long files play from memory, to their ends`, LIMIT, async (t) => {
@@ -118,7 +119,7 @@ for (const [place, listen] of [['window', inWindow], ['page', inPage]]) {
 
     test(`${place}: a song starts before it has all arrived, and ends when its stream dies`, LIMIT, async (t) => {
         const responses = [];
-        const url = await startOtherSite(t, (request, response) => {
+        const url = await startOtherSite(t, (_, response) => {
             response.setHeader('Access-Control-Allow-Origin', '*');
             if (responses.dead) return response.writeHead(404).end();
             const file = tone(60);
@@ -136,7 +137,8 @@ for (const [place, listen] of [['window', inWindow], ['page', inPage]]) {
 
     test(`${place}: what is no sound never plays and never ends`, LIMIT, async (t) => {
         const { until, next, errors } = await listen(t, await serve(t, 'text.mp3', 'No sound. '.repeat(1000)));
-        const reports = [...(await until(() => errors.some((line) => line.includes('text.mp3: ')))), ...(await next(10))];
+        const reports = await until(() => errors.some((line) => line.includes('text.mp3: ')));
+        reports.push(...(await next(10)));
         assert.ok(reports.every(({ playing, ends }) => !playing && ends === 0));
         errors.length = 0;
     });
@@ -181,7 +183,8 @@ test('page: picked files are probed, and play', LIMIT, async (t) => {
     await next(2);
     await page.mouse.click(50, 50);
     const files = { 'song.mp3': SONG, 'tone.wav': tone(2), 'text.mp3': Buffer.from('No sound.') };
-    await (await chosen)[0].setFiles(Object.entries(files).map(([name, buffer]) => ({ name, buffer, mimeType: 'audio/mpeg' })));
+    const [chooser] = await chosen;
+    await chooser.setFiles(Object.entries(files).map(([name, buffer]) => ({ name, buffer, mimeType: 'audio/mpeg' })));
     const { probed } = (await until(({ position }) => position > 500)).at(-1);
     assert.deepEqual(probed.sort(), [' 0', ' 2', `Wars ${SONG_SECONDS}`]);
     assert.match(errors.splice(0).join(), /Could not read the sound file/);

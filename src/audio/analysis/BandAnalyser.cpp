@@ -10,7 +10,7 @@
 namespace glimmora {
 namespace {
 
-constexpr int BUMP_SIZE = 6, HALF_BUMP = BUMP_SIZE / 2;
+constexpr int bumpSize = 6, halfBump = bumpSize / 2;
 /// What is left of the bumps after a frame in which the song does not play.
 constexpr double BUMP_DECAY = 0.95;
 /// The envelope jumps only to more than this many times its value.
@@ -98,9 +98,9 @@ void BandAnalyser::drawBumps(const SoundControl* song)
     raw_.fill(0);
     for (int bump = 0; bump < TOTAL_FAKE_SPIKES_PER_FRAME; ++bump) {
         const int first = toInt(randomUnit() * TOTAL_SAMPLES);
-        for (int offset = 0; offset < BUMP_SIZE; ++offset) {
+        for (int offset = 0; offset < bumpSize; ++offset) {
             double& band = raw_[(first + offset) % TOTAL_SAMPLES];
-            band = std::max(band, amplitudeScale * (HALF_BUMP - std::abs(HALF_BUMP - offset)) / HALF_BUMP);
+            band = std::max(band, amplitudeScale * (halfBump - std::abs(halfBump - offset)) / halfBump);
         }
     }
 }

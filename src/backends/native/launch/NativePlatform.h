@@ -7,7 +7,7 @@
 #include "backends/native/V4l2Cameras.h"
 #include "backends/native/Window.h"
 #include "backends/native/ZenityDialogs.h"
-#include "backends/native/sound/NativeMixer.h"
+#include "backends/native/NativeMixer.h"
 #include "platform/Options.h"
 #include "platform/Platform.h"
 #include "platform/PlatformClient.h"

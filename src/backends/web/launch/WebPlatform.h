@@ -8,7 +8,7 @@
 #include "backends/web/WebNetwork.h"
 #include "backends/web/WebSurface.h"
 #include "backends/web/WebSystem.h"
-#include "backends/web/sound/WebMixer.h"
+#include "backends/web/WebMixer.h"
 #include "platform/Options.h"
 #include "platform/Platform.h"
 

@@ -99,8 +99,8 @@ class MediaSound {
 
     load() {
         const TIMEOUT = 30000;
-        const element = this.element;
-        const hungry = element.readyState < element.HAVE_FUTURE_DATA && element.networkState === element.NETWORK_LOADING;
+        const { readyState, networkState, HAVE_FUTURE_DATA, NETWORK_LOADING } = this.element;
+        const hungry = readyState < HAVE_FUTURE_DATA && networkState === NETWORK_LOADING;
         if (!hungry) this.heard = performance.now();
         else if (performance.now() - this.heard > TIMEOUT)
             this.fail('the server does not answer');
@@ -109,7 +109,7 @@ class MediaSound {
 
     buffering() {
         if (this.error) return false;
-        if (!this.graph.ready) return true;
+        if (!this.graph.ready || (this.playing && this.graph.held)) return true;
         return this.playing ? this.channel.waiting : !this.rested && this.arrived <= this.bufferTime;
     }
 

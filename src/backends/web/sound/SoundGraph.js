@@ -42,6 +42,14 @@ class SoundGraph {
         return this.running || this.deviceless;
     }
 
+    /** It is running, but its clock has stood still for a while, as when the output is being changed. */
+    get held() {
+        const HELD_AFTER = 100;
+        const time = this.context.currentTime;
+        if (time !== this.lastMove?.time) this.lastMove = { time, seen: performance.now() };
+        return this.running && performance.now() - this.lastMove.seen > HELD_AFTER;
+    }
+
     /** Running, or about to because of the click that is being answered. */
     get waking() {
         const WAKING_TIME = 500;

@@ -1,4 +1,4 @@
-#include "backends/native/sound/NativeMixer.h"
+#include "backends/native/NativeMixer.h"
 
 #include "backends/native/sound/NativeSound.h"
 

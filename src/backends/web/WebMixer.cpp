@@ -1,4 +1,4 @@
-#include "backends/web/sound/WebMixer.h"
+#include "backends/web/WebMixer.h"
 
 #include "runtime/sound/Id3.h"
 #include "runtime/sound/Levels.h"
