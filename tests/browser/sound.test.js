@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { test } from 'node:test';
-import { AUTOPLAY, ROOT, newPage, startOtherSite, startProcess, startServer } from './support.js';
+import { AUTOPLAY, ROOT, newPage, serveProgram, startOtherSite, startProcess, startServer } from './support.js';
 
 const [FAKE, SPECTRUM, EXTRACT, FULL_ON] = ['modeFake', 'modeComputesPectrum', 'modeExtract', 'modeFullOn'];
 const TONE_BAND = 12;
@@ -68,6 +68,7 @@ async function inPage(t, shareKey, { args = [AUTOPLAY], prelude = '' } = {}) {
         <script>${prelude}
         Glimmora.mount(stage, { build: 'listen', shareKey: '${shareKey}', onSoundBlocked: console.info });</script>`;
     const page = await newPage(t, { args });
+    await serveProgram(page, 'listen');
     const lines = new EventEmitter();
     const blocked = [];
     page.on('console', (message) => {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "backends/native/NativeLogin.h"
+#include "backends/native/NativeMixer.h"
 #include "backends/native/NativeNetwork.h"
 #include "backends/native/NativeSystem.h"
 #include "backends/native/SdlCodec.h"
 #include "backends/native/V4l2Cameras.h"
 #include "backends/native/Window.h"
 #include "backends/native/ZenityDialogs.h"
-#include "backends/native/NativeMixer.h"
 #include "platform/Options.h"
 #include "platform/Platform.h"
 #include "platform/PlatformClient.h"

@@ -5,10 +5,10 @@
 #include "backends/web/WebDialogs.h"
 #include "backends/web/WebHostPage.h"
 #include "backends/web/WebLogin.h"
+#include "backends/web/WebMixer.h"
 #include "backends/web/WebNetwork.h"
 #include "backends/web/WebSurface.h"
 #include "backends/web/WebSystem.h"
-#include "backends/web/WebMixer.h"
 #include "platform/Options.h"
 #include "platform/Platform.h"
 
