@@ -20,7 +20,7 @@ namespace {
 
 constexpr int JPEG_QUALITY = 95;
 constexpr int UNAUTHORISED = 401;
-constexpr double POST_TIMEOUT = 20, ALBUMS_TIMEOUT = 5;
+constexpr double POST_TIMEOUT = 30, ALBUMS_TIMEOUT = 5;
 /// What a bearer token may hold besides letters and digits. Anything else could break out of its header.
 constexpr std::string_view TOKEN_MARKS = "-._~+/=|";
 
