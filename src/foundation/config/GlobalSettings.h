@@ -6,6 +6,8 @@
 #include "runtime/core/Property.h"
 #include "runtime/core/Run.h"
 
+#include <optional>
+
 namespace glimmora {
 
 class Picture;
