@@ -18,10 +18,11 @@ public:
     /// Keeps a login that is on show below the top of a stage of that size.
     void resize(double width, double height);
     /// Takes the login down. No event follows.
-    void close() { view_ = nullptr; }
+    void close();
 
 protected:
     void handleUpload(bool posted) override;
+    void handleLogin(bool granted) override;
 
 private:
     /// The room above the login, for the button that cancels it.
