@@ -55,7 +55,7 @@ void FaceUpload::loaded(const HttpReply& reply)
 void FaceUpload::refuse()
 {
     pending_.reset();
-    showPassingMessage(Content::text("face/unusable"));
+    showPassingMessage(Content::text("failures/picture"));
     finished(false);
 }
 
