@@ -160,7 +160,8 @@ TEST_F(FaceTexturesTest, SpreadsTheLevels)
                                   {"a flat picture", bands(90, 90, 90), DESKTOP_FACE, 90},
                                   {"high below low", bands(255, 255, 255), DESKTOP_FACE, 255}};
     for (const Case& each : cases)
-        EXPECT_NEAR(level(makeFaceTextures(each.face, each.recipe).colour->pixel(90, 79), Channel::Green), each.middle, 1)
+        EXPECT_NEAR(level(makeFaceTextures(each.face, each.recipe).colour->pixel(90, 79), Channel::Green), each.middle,
+                    1)
             << each.name;
 }
 

@@ -33,7 +33,11 @@ TEST_F(CameraDetectionTest, ReportsOnceAndReleasesEveryDevice)
         {{{"A"}}, Permission::Refused, "noPermission", 0, {0}},
         {{{"A"}}, Permission::Dismissed, "noPermission", 0.4, {0}},
         {{silent("A"), {"A"}, {"B"}}, Permission::Allowed, "success", 3, {0, 2}},
-        {{silent("A"), {.name = "B", .state = CameraStream::State::Failed}}, Permission::Allowed, "noSuccess", 5, {0, 1}},
+        {{silent("A"), {.name = "B", .state = CameraStream::State::Failed}},
+         Permission::Allowed,
+         "noSuccess",
+         5,
+         {0, 1}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases.data());

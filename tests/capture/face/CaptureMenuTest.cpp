@@ -55,7 +55,8 @@ TEST_F(CaptureMenuTest, AChoiceAnnouncesItselfBeforeItsClickRises)
     cameras().devices.push_back({});
     build();
     std::vector<std::string> heard;
-    menu->on(NavigationEvent::VISUALIZE, &stage(), [&](const NavigationEvent& event) { heard.push_back(event.selection()); });
+    menu->on(NavigationEvent::VISUALIZE, &stage(),
+             [&](const NavigationEvent& event) { heard.push_back(event.selection()); });
     menu->on(MouseEvent::CLICK, &stage(),
              [&](const Event& event) { heard.push_back(dynamic_cast<DisplayObject&>(*event.target()).name); });
     step(30);

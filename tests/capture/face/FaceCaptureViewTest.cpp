@@ -142,7 +142,9 @@ TEST_F(FaceCaptureViewTest, AMissingOrRefusedCameraEndsTheCapture)
 TEST_F(FaceCaptureViewTest, TheApplicationMayNotExitWhileThePickerIsOpen)
 {
     const std::vector<std::function<void()>> endings{[&] { machine.dialogs().pick({}); }, [&] { tap(CLOSE); },
-                                                     [&] { machine.dialogs().pick({{"a", png(*testCard(8, 8))}}); }};
+                                                     [&] {
+                                                         machine.dialogs().pick({{"a", png(*testCard(8, 8))}});
+                                                     }};
     for (const auto& ending : endings) {
         open(FaceCaptureView::UPLOAD);
         EXPECT_TRUE(machine.dialogs().opens.asked.back().photoLibrary);

@@ -17,7 +17,8 @@ protected:
     {
         const Point eyes = (LEFT_EYE + RIGHT_EYE) * 0.5;
         Picture frame(width, height, Picture::OPAQUE);
-        frame.draw(*Picture::decode(file), Matrix{}.translated(-eyes.x, -eyes.y).scaled(height / 333.0).translated(width / 2.0, height * 0.45));
+        frame.draw(*Picture::decode(file),
+                   Matrix{}.translated(-eyes.x, -eyes.y).scaled(height / 333.0).translated(width / 2.0, height * 0.45));
         plugIn(frame);
     }
 

@@ -30,7 +30,9 @@ protected:
 
     static Quarters quartersOf(const Picture& picture)
     {
-        const auto at = [&](int x, int y) { return picture.pixel(x * picture.width() / 4, y * picture.height() / 4) & WHITE; };
+        const auto at = [&](int x, int y) {
+            return picture.pixel(x * picture.width() / 4, y * picture.height() / 4) & WHITE;
+        };
         return {at(1, 1), at(3, 1), at(1, 3), at(3, 3)};
     }
 

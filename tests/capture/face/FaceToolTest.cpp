@@ -109,7 +109,8 @@ TEST_F(FaceToolTest, EveryWayOutReleasesTheCamera)
 TEST_F(FaceToolTest, AppliesAPhotosOrientationOnce)
 {
     using namespace std::string_view_literals;
-    constexpr auto TURNED = "\xFF\xE1\0\x22" "Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0"sv;
+    constexpr auto TURNED = "\xFF\xE1\0\x22"
+                            "Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0"sv;
     constexpr Rgb A = 0x000000, B = 0x404040, C = 0x808080, D = 0xC0C0C0;
     Bytes file = machine.codec().encodeJpeg(testCard(64, 48, {B, D, A, C})->pixels(), 100);
     file.insert(file.begin() + 2, TURNED.begin(), TURNED.end());

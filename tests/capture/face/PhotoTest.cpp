@@ -46,8 +46,9 @@ Bytes jpegWith(const std::vector<Directory>& directories, bool bigEndian = true)
     }
 
     const std::size_t length = tiff.size() + 8;
-    Bytes file{0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xFF, 0xE1, std::uint8_t(length >> 8), std::uint8_t(length),
-               'E', 'x', 'i', 'f', 0, 0};
+    Bytes file{
+        0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xFF, 0xE1, std::uint8_t(length >> 8), std::uint8_t(length),
+        'E',  'x',  'i',  'f',  0, 0};
     file.insert(file.end(), tiff.begin(), tiff.end());
     return file;
 }
