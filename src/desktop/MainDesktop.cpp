@@ -1,5 +1,8 @@
 #include "desktop/MainDesktop.h"
 
+#include "capture/alignment/FaceTemplate.h"
+#include "capture/alignment/Stencil.h"
+#include "capture/saving/Desktop.h"
 #include "desktop/gui/GUI.h"
 #include "foundation/storage/DataIOLocal.h"
 #include "foundation/storage/DataIOPHP.h"
@@ -14,6 +17,9 @@ void MainDesktop::init()
 {
     GlobalSettings& settings = globalSettings();
     settings.guiClass = classOf<GUI>;
+    settings.stencilClass = classOf<Stencil>;
+    settings.faceTemplateClass = classOf<FaceTemplate>;
+    settings.saveImgClass = Desktop::save;
     settings.autoShowLifestyle = true;
 
     if (platform().hostPage())

@@ -1,11 +1,14 @@
 #include "desktop/DesktopTest.h"
-#include "desktop/sliders/SliderModule.h"
+#include "desktop/gui/CaptureMenus.h"
 #include "foundation/text/Strings.h"
 
 namespace glimmora {
 namespace {
 
-using DesktopScreens = DesktopTest;
+class DesktopScreens : public DesktopTest {
+protected:
+    DesktopScreens() { machine.cameras().devices.emplace_back(); }
+};
 
 TEST_F(DesktopScreens, Intro)
 {
@@ -29,7 +32,9 @@ TEST_F(DesktopScreens, Lifestyles)
 TEST_F(DesktopScreens, Hovering)
 {
     reachMainScreen();
+    moveTo(find<CaptureMenus>());
     wait(40);
+    shoot("capture-menu");
     moveTo(findText("ROOFTOP WEATHER"));
     wait(1.5);
     shoot("song-hovered");
@@ -44,14 +49,18 @@ TEST_F(DesktopScreens, SmallAndLarge)
     shoot("2560x1440");
 }
 
-TEST_F(DesktopScreens, Sliders)
+TEST_F(DesktopScreens, OwnFace)
 {
     reachMainScreen();
-    layer().setIsCustomFaceMode(true);
-    find<SliderModule>()->animateOut();
-    moveTo({50, 400});
+    makeFace();
+    shoot("sliders-open");
+    resize(800, 500);
+    shoot("sliders-open-800x500");
+    resize(1280, 720);
     wait(2);
-    shoot("sliders");
+    shoot("sliders-collapsed");
+    openSharePanel();
+    shoot("share-panel");
 }
 
 } // namespace

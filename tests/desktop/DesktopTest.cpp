@@ -1,6 +1,7 @@
 #include "desktop/DesktopTest.h"
 
 #include "desktop/navigation/NavigationButton.h"
+#include "engine/assets/Assets.h"
 #include "foundation/records/SettingsData.h"
 #include "foundation/records/SongData.h"
 #include "runtime/core/Url.h"
@@ -51,6 +52,30 @@ void DesktopTest::clickText(std::string_view part)
     const auto field = findText(part);
     ASSERT_TRUE(field) << part << " is not among " << testing::PrintToString(shownTexts());
     click(field);
+}
+
+void DesktopTest::choose(std::string_view choice)
+{
+    moveTo(Point{stage().stageWidth(), stage().stageHeight()} - Point{100, 70});
+    wait(1);
+    clickText(choice);
+}
+
+void DesktopTest::makeFace()
+{
+    choose("UPLOAD A PICTURE");
+    machine.dialogs().pick({{"portrait.png", *Assets::get("_FaceTemplate").content()}});
+    wait(2);
+    clickText("CONTINUE");
+    wait(4.5);
+}
+
+void DesktopTest::openSharePanel()
+{
+    clickText("TAKE A SNAPSHOT");
+    wait(1.5);
+    click({stage().stageWidth() / 2, stage().stageHeight() / 4});
+    wait(2.6);
 }
 
 void DesktopTest::useAnalytics()

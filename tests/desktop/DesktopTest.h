@@ -30,6 +30,13 @@ protected:
     void pick(int index);
     /// Clicks the shown text that contains `part`.
     void clickText(std::string_view part);
+    /// Opens the capture menu and clicks one of its choices.
+    void choose(std::string_view choice);
+    /// From the main screen through a photo and the eye dots, until the widgets are in round the user's face.
+    void makeFace();
+    /// From there through snapshot mode, until the share panel takes clicks.
+    void openSharePanel();
+
     /// Sends the page views to a scripted server. Call it before the launch.
     void useAnalytics();
     /// How many page views of that action have been sent.

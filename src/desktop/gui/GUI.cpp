@@ -3,6 +3,7 @@
 #include "desktop/gui/GUI.h"
 
 #include "audio/MusicPlayer.h"
+#include "capture/social/FacebookController.h"
 #include "desktop/gui/HostPageBridge.h"
 #include "engine/shell/Main.h"
 #include "foundation/content/LifeStyleState.h"
@@ -32,6 +33,7 @@ GUI::GUI(Factory<GUILayer> layerClass) : Singleton(this), GUILayerClass_(std::mo
 
 void GUI::setupExternal()
 {
+    fb_ = make<FacebookController>();
     HostPage* page = platform().hostPage();
     if (!page)
         return;
@@ -52,21 +54,22 @@ void GUI::setupExternal()
 void GUI::init()
 {
     guiLayer_ = GUILayerClass_();
+    guiLayer_->setFacebookReference(fb_);
     guiLayer_->on(NavigationEvent::SECTION_CHANGE, this, &GUI::onSectionChange);
     guiLayer_->on(NavigationEvent::SEE_MORE_MODELS, this, &GUI::onSeeMoreModels);
     guiLayer_->on(NavigationEvent::PLAY_TRACK, this, &GUI::onPlayTrack);
+    guiLayer_->on(NavigationEvent::MOBILE_VISUALIZE, this, &GUI::onGlimmora);
+    guiLayer_->listenToVisualize({this, &GUI::onGlimmora});
+    guiLayer_->on(NavigationEvent::RESTART, this, &GUI::onRestart);
+    guiLayer_->on(NavigationEvent::SAVE_TO_DESKTOP, this, &GUI::onSaveToDesktop);
+    guiLayer_->on(NavigationEvent::UPLOAD_TO_FACEBOOK, this, &GUI::onUploadToFacebook);
+    guiLayer_->on(NavigationEvent::UPLOAD_SHARE, this, &GUI::onUploadShare);
+    guiLayer_->on(NavigationEvent::TRY_AGAIN, this, &GUI::onRetryTakeASnapShot);
 
     addChild(guiLayer_);
     captureUIContainer_ = add<CaptureContainer>();
     followStage();
     songDatasByLifestyle_.read();
-}
-
-void GUI::resize(double width, double height)
-{
-    LAST = {width, height};
-    guiLayer_->resize(width, height);
-    curtain->graphics().clear().fillRect({0, 0, width, height}, BLACK);
 }
 
 void GUI::followStage()

@@ -6,7 +6,6 @@
 #include "engine/scene/ISpinners.h"
 #include "engine/shell/CustomVoxelEvent.h"
 #include "engine/shell/IGUI.h"
-#include "platform/Pending.h"
 #include "runtime/core/Factory.h"
 
 namespace glimmora {
@@ -52,18 +51,18 @@ protected:
     virtual void onSectionChange(const NavigationEvent& event) { dispatchEvent(event); }
 
     /// Starts a capture. The event is a click within a capture menu, or the layer's MOBILE_VISUALIZE.
-    void onGlimmora(const Event& event);
+    virtual void onGlimmora(const Event& event);
     /// A capture view's READY rises through the GUI to the shell by itself, after this has run.
-    void faceReady(const CustomVoxelEvent& event);
-    void faceCanceled();
+    virtual void faceReady(const CustomVoxelEvent& event);
+    virtual void faceCanceled();
     /// Pauses the music, and notes in `wasPlaying_` whether it played.
     void pauseMusic();
 
-    void onSaveToDesktop();
-    void onUploadToFacebook();
-    void onUploadShare();
+    virtual void onSaveToDesktop();
+    virtual void onUploadToFacebook();
+    virtual void onUploadShare();
     /// A fresh frame of the scene with the logo. None while the GPU context is lost.
-    std::shared_ptr<Picture> getSnapshot();
+    virtual std::shared_ptr<Picture> getSnapshot();
 
     std::shared_ptr<GUILayer> guiLayer_;
     std::shared_ptr<CaptureContainer> captureUIContainer_;
@@ -97,7 +96,6 @@ private:
     std::string_view waitingLifestyle_;
     std::shared_ptr<FaceTool> face_;
     std::shared_ptr<const Picture> faceForUpload_;
-    PendingPtr saving_;
 };
 
 } // namespace glimmora

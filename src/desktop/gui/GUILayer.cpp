@@ -2,6 +2,7 @@
 
 #include "desktop/gui/GUILayer.h"
 
+#include "desktop/gui/CaptureMenus.h"
 #include "desktop/intro/IntroAnim.h"
 #include "desktop/navigation/Navigation.h"
 #include "desktop/sliders/SliderModule.h"
@@ -56,6 +57,8 @@ void GUILayer::resetNavUI(double delay)
         sliderModule_->animateIn(delay + (isCustomFaceMode_ ? SLIDERS_DELAY : PANEL_DELAY));
     if (seeMore_ && !stage()->isFullScreen())
         seeMore_->animateIn(delay + SEE_MORE_DELAY);
+    if (visuContainer_ && !isCustomFaceMode_)
+        visuContainer_->show(activeLifeStyleIndex_, delay + MENU_DELAY);
 }
 
 void GUILayer::setIsCustomFaceMode(bool on)
@@ -78,6 +81,8 @@ void GUILayer::changeActiveSection(std::string_view key)
     TrackingController::trackWeb(TrackingActions::LIFE_STYLE_SELECTED + LifeStyleState::getActiveLifeStyle());
     if (nav_)
         nav_->updateButtons(activeLifeStyleIndex_);
+    if (visuContainer_ && isScreenIn_ && !isCustomFaceMode_)
+        visuContainer_->show(activeLifeStyleIndex_);
     updateHighlightColour();
 }
 
@@ -186,6 +191,10 @@ void GUILayer::hideSliderModule()
         sliderModule_->animateOut();
 }
 
-void GUILayer::hideGlimmoraUI() {}
+void GUILayer::hideGlimmoraUI()
+{
+    if (visuContainer_)
+        visuContainer_->hide();
+}
 
 } // namespace glimmora

@@ -63,7 +63,7 @@ public:
     void showCaptureButtons(double delay = 0);
     void hideCaptureButtons(double delay = 0);
 
-    void setFacebookReference(std::shared_ptr<FacebookController> controller);
+    virtual void setFacebookReference(std::shared_ptr<FacebookController> controller);
     void showShareButtons(double delay = 0);
     void hideShareButtons(double delay = 0);
     void showShareUpload();

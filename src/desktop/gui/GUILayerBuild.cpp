@@ -1,5 +1,9 @@
 // What the desktop's screen layer consists of, where it lies and which colour it has.
 
+#include "capture/sharing/ShareModule.h"
+#include "capture/snapshot/CaptureButtons.h"
+#include "capture/snapshot/CaptureModule.h"
+#include "desktop/gui/CaptureMenus.h"
 #include "desktop/gui/GUILayer.h"
 #include "desktop/intro/IntroAnim.h"
 #include "desktop/navigation/Column.h"
@@ -18,6 +22,9 @@ namespace {
 
 using Column::MARGIN;
 
+/// From the top of the capture menus to that of the bottom row.
+constexpr double MENU_RISE = 30;
+
 } // namespace
 
 void GUILayer::init()
@@ -30,8 +37,11 @@ void GUILayer::init()
     sliderModule_->on(NavigationEvent::FULLSCREEN, this, &GUILayer::onFullScreen);
     introAnim_ = add<IntroAnim>();
     buildSeeMore();
+    buildCaptureWidgets();
     trackListing_ = add<TrackListing>();
     trackListing_->on(NavigationEvent::PLAY_TRACK, this, &GUILayer::onPlayTrack);
+    captureModule_ = add<CaptureModule>();
+    captureModule_->on(NavigationEvent::TAKE_A_SNAPSHOT, this, &GUILayer::onTakeASnapShot);
     nav_ = add<Navigation>();
     nav_->on(NavigationEvent::SECTION_CHANGE, this, &GUILayer::onSectionChange);
     preloaderAnim = add<GenericPreloader>();
@@ -51,6 +61,22 @@ void GUILayer::buildSeeMore()
         addChild(seeMore_);
 }
 
+void GUILayer::buildCaptureWidgets()
+{
+    visuContainer_ = add<CaptureMenus>();
+    visuContainer_->on(NavigationEvent::VISUALIZE, this, &GUILayer::onGlimmoraHideStuff);
+
+    share_ = add<ShareModule>();
+    for (const auto choice :
+         {NavigationEvent::SAVE_TO_DESKTOP, NavigationEvent::UPLOAD_TO_FACEBOOK, NavigationEvent::UPLOAD_SHARE})
+        share_->on(choice, this, &GUILayer::onShareClickHandler);
+    share_->on(NavigationEvent::TRY_AGAIN, this, &GUILayer::onShareCancelHandler);
+
+    captureButtons_ = add<CaptureButtons>();
+    captureButtons_->on(NavigationEvent::ENABLE_SNAPSHOT_MODE, this, &GUILayer::onEnableCaptureMode);
+    captureButtons_->on(NavigationEvent::RESTART, this, &GUILayer::onRestartApp);
+}
+
 void GUILayer::resize(double width, double height)
 {
     const auto place = [](DisplayObject& widget, double x, double y) {
@@ -63,9 +89,13 @@ void GUILayer::resize(double width, double height)
     place(*preloaderAnim, width / 2, height / 2);
     place(*nav_, MARGIN, MARGIN);
     place(*seeMore_, MARGIN, bottomRow);
+    place(*visuContainer_, right, bottomRow - MENU_RISE);
+    place(*captureButtons_, right - captureButtons_->width(), bottomRow);
     place(*trackListing_, right - std::max(Column::WIDTH, trackListing_->width()),
           (height - trackListing_->height()) / 2);
     sliderModule_->resize(width, height);
+    captureModule_->resize(width, height);
+    share_->resize(width, height);
 }
 
 void GUILayer::updateHighlightColour()
@@ -73,7 +103,7 @@ void GUILayer::updateHighlightColour()
     const auto recolour = [](const auto&... widgets) {
         ((widgets ? widgets->updateHighlightColour(TarvexColour::COLOUR_PIXEL_ICON_OVER) : void()), ...);
     };
-    recolour(seeMore_, preloaderAnim, trackListing_, sliderModule_);
+    recolour(visuContainer_, seeMore_, share_, captureButtons_, preloaderAnim, trackListing_, sliderModule_);
 }
 
 } // namespace glimmora

@@ -35,7 +35,8 @@ public:
     // The classes that differ between builds. Each entry class names its own: `guiClass = classOf<GUI>`.
     Factory<Sprite> guiClass;
     Factory<Sprite, std::shared_ptr<const Picture>> stencilClass;
-    Factory<Sprite> faceTemplateClass;
+    /// Takes the picture, whether a camera took it, and its EXIF orientation.
+    Factory<Sprite, std::shared_ptr<const Picture>, bool, int> faceTemplateClass;
     Factory<Sprite> playerSelectorClass;
     /// Takes the bundles' addresses, what to call when all are in, and what to call with the message of a failure.
     Factory<Owner, std::vector<std::string>, Callback<>, Callback<std::string>> assetLoaderClass;

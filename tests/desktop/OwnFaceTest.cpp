@@ -1,0 +1,104 @@
+#include "capture/views/FaceTool.h"
+#include "desktop/DesktopTest.h"
+#include "engine/assets/Assets.h"
+#include "engine/particles/ParticleFieldBuffer.h"
+#include "support/EventLog.h"
+
+namespace glimmora {
+namespace {
+
+class OwnFaceTest : public DesktopTest {
+protected:
+    OwnFaceTest() { machine.cameras().devices.emplace_back(); }
+
+    /// The lifestyles' screen is back, and nothing is left of the tool.
+    void expectMainScreen()
+    {
+        EXPECT_FALSE(find<FaceTool>());
+        EXPECT_FALSE(isShown(*gui().curtain));
+        EXPECT_TRUE(music().playing());
+        for (const char* text : {"UPLOAD A PICTURE", "GO FULL SCREEN", "SEE MORE MODELS"})
+            EXPECT_TRUE(shows(text)) << text;
+        for (const char* text : {"TAKE A SNAPSHOT", "EFFECTS", "CUSTOMIZE"})
+            EXPECT_FALSE(shows(text)) << text;
+    }
+};
+
+TEST_F(OwnFaceTest, APhotoBecomesTheFaceWhichOutlastsAPickAndGoesAtARestart)
+{
+    reachMainScreen();
+    EventLog log(gui(), CustomVoxelEvent::READY);
+    makeFace();
+    EXPECT_EQ(log.count(CustomVoxelEvent::READY), 1);
+    EXPECT_TRUE(ParticleFieldBuffer::overrideBuffer);
+    EXPECT_FALSE(find<FaceTool>() || isShown(*gui().curtain));
+    EXPECT_TRUE(music().playing());
+    EXPECT_TRUE(shows("TAKE A SNAPSHOT") && shows("EFFECTS") && shows("AMBER MILE"));
+
+    pick(2);
+    wait(2);
+    EXPECT_TRUE(ParticleFieldBuffer::overrideBuffer);
+    EXPECT_FALSE(shows("UPLOAD A PICTURE"));
+
+    clickText("RESTART");
+    wait(4);
+    EXPECT_FALSE(ParticleFieldBuffer::overrideBuffer);
+    expectMainScreen();
+}
+
+TEST_F(OwnFaceTest, TheToolHasTheScreenToItselfWhateverWasUnderWay)
+{
+    machine.page.emplace();
+    reachMainScreen();
+    pick(1);
+    choose("UPLOAD A PICTURE");
+    wait(4);
+    EXPECT_EQ(gui().curtain->alpha(), 1);
+    EXPECT_FALSE(music().playing());
+    EXPECT_THAT(shownTexts(), testing::IsEmpty());
+
+    machine.page->invoke("switchVisualizer", {3.0});
+    wait(5);
+    EXPECT_THAT(shownTexts(), testing::IsEmpty());
+
+    machine.dialogs().pick({});
+    wait(4.5);
+    expectMainScreen();
+    EXPECT_TRUE(shows("PAPER CROWN") && shows("USE WEBCAM"));
+}
+
+TEST_F(OwnFaceTest, BackReplacesTheToolByANewOne)
+{
+    reachMainScreen();
+    choose("UPLOAD A PICTURE");
+    machine.dialogs().pick({{"portrait.png", *Assets::get("_FaceTemplate").content()}});
+    wait(2);
+    clickText("BACK");
+    wait(1);
+    EXPECT_EQ(machine.dialogs().opens.asked.size(), 2u);
+    EXPECT_EQ(findAll<FaceTool>().size(), 1u);
+    EXPECT_FALSE(music().playing());
+}
+
+TEST_F(OwnFaceTest, ACameraThatIsRefusedOrGoneIsNotOfferedAgain)
+{
+    for (const bool unplugged : {false, true}) {
+        restart();
+        machine.cameras().permission = ScriptedCameras::Permission::Refused;
+        reachMainScreen();
+        if (unplugged)
+            machine.cameras().devices.clear();
+        choose("USE WEBCAM");
+        ASSERT_TRUE(waitUntil([] { return !find<FaceTool>(); }));
+        wait(3);
+        expectMainScreen();
+        EXPECT_FALSE(shows("USE WEBCAM"));
+        pick(3);
+        wait(2);
+        EXPECT_TRUE(shows("UPLOAD A PICTURE") && !shows("USE WEBCAM"));
+        EXPECT_EQ(machine.cameras().inUse, 0);
+    }
+}
+
+} // namespace
+} // namespace glimmora
