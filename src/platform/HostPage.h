@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NativeTextInput.h"
+
 #include <functional>
 #include <string>
 #include <variant>
@@ -22,6 +24,9 @@ public:
     /// Calls the page's function at a dotted path from its window, such as "doScroll" or "window.open".
     /// With "name=" before the path, the page keeps the result under that name. A missing function gives nothing.
     virtual ScriptValue call(const std::string& path, const std::vector<ScriptValue>& arguments = {}) = 0;
+
+    /// Lays an input element over the program's canvas.
+    [[nodiscard]] virtual std::unique_ptr<NativeTextInput> addTextInput(NativeTextInput::Settings settings, NativeTextInput::Handlers handlers) = 0;
 
     virtual std::string userAgent() const = 0;
     virtual std::string address() const = 0;

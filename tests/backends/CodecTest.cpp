@@ -1,4 +1,4 @@
-#include "backends/common/PictureHeader.h"
+#include "runtime/picture/PictureHeader.h"
 #include "backends/common/StbCodec.h"
 #include "backends/native/SdlCodec.h"
 

@@ -1,6 +1,6 @@
 #include "backends/common/StbCodec.h"
 
-#include "backends/common/PictureHeader.h"
+#include "runtime/picture/PictureHeader.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>

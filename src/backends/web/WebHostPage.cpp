@@ -1,5 +1,7 @@
 #include "backends/web/WebHostPage.h"
 
+#include "backends/web/WebTextInput.h"
+
 namespace glimmora {
 
 namespace {
@@ -45,6 +47,11 @@ ScriptValue WebHostPage::call(const std::string& path, const std::vector<ScriptV
     for (const ScriptValue& argument : arguments)
         values.call<void>("push", std::visit(ToPage{}, argument));
     return fromPage(script_.call<val>("call", path, values));
+}
+
+std::unique_ptr<NativeTextInput> WebHostPage::addTextInput(NativeTextInput::Settings settings, NativeTextInput::Handlers handlers)
+{
+    return std::make_unique<WebTextInput>(settings, handlers);
 }
 
 std::string WebHostPage::userAgent() const

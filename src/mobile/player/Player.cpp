@@ -1,16 +1,67 @@
 #include "mobile/player/Player.h"
 
+#include "audio/MusicPlayer.h"
+#include "engine/assets/GenericPreloader.h"
 #include "foundation/config/GlobalSettings.h"
+#include "foundation/content/Content.h"
+#include "foundation/tracking/TrackingController.h"
 #include "mobile/player/chooser/PlayerSelectorAndroid.h"
 #include "mobile/player/common/PlayerLook.h"
+#include "mobile/player/list/PlayerUI.h"
 #include "runtime/tween/Tween.h"
+#include "toolkit/transitions/PassingMessage.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace glimmora {
+namespace {
 
-Player::Player() : selector_(std::dynamic_pointer_cast<PlayerSelectorAndroid>(globalSettings().playerSelectorClass()))
+/// The spinner grows to twice its size between these two heights of the screen.
+constexpr double SMALL_SCREEN = 960, LARGE_SCREEN = 2048;
+
+std::shared_ptr<PlayerSelectorAndroid> makeChooser()
 {
-    selector_->on(PlayerSelectorAndroid::SONG_CTA_ANDROID_NATIVE_PLAYLIST, this, [this] { animateIn(); });
-    addChild(selector_)->animateIn();
+    const auto& chooserClass = globalSettings().playerSelectorClass;
+    auto chooser = std::dynamic_pointer_cast<PlayerSelectorAndroid>(chooserClass ? chooserClass() : nullptr);
+    if (!chooser)
+        throw std::logic_error("playerSelectorClass names no chooser");
+    return chooser;
+}
+
+} // namespace
+
+Player::Player()
+    : selector_(addChild(makeChooser())), playerUi_(make<PlayerUI>()), preloaderAnim_(add<GenericPreloader>())
+{
+    globalSettings().musicPath.clear();
+    preloaderAnim_->mouseEnabled = preloaderAnim_->mouseChildren = false;
+    listenToChooser();
+    listenToTrackList();
+    selector_->animateIn();
+}
+
+void Player::listenToChooser()
+{
+    using Chooser = PlayerSelectorAndroid;
+    selector_->on(Chooser::SOUNDCLOUD_SELECTED, this, &Player::chooseStreaming);
+    selector_->on(Chooser::MY_MUSIC_SELECTED_ANDROID, this, &Player::chooseOwnFiles);
+    selector_->on(Chooser::MY_MUSIC_SELECTED_IOS, this, &Player::onMediaPickerChosen);
+    selector_->on(Chooser::SONG_CTA_ANDROID_NATIVE_PLAYLIST, this, [this] { animateIn(); });
+    selector_->on(Chooser::SONG_CTA_IOS_ITUNES, this, &Player::onMediaPickerWanted);
+}
+
+void Player::listenToTrackList()
+{
+    playerUi_->on(MusicPlayerSearchEvent::SEARCH_REQUESTED, this, &Player::onSearchRequested);
+    playerUi_->on(MusicPlayerEvent::MUSIC_SELECTED, this, &Player::onMusicSelected);
+    playerUi_->on(MusicPlayerEvent::PLAY, this, &Player::onPlay);
+    playerUi_->on(MusicPlayerEvent::NEXT, this, [this] { playStream(playerUi_->nextStream()); });
+    playerUi_->on(MusicPlayerEvent::PREVIOUS, this, [this] { playStream(playerUi_->previousStream()); });
+
+    // The music also starts and ends without the footer's play button.
+    MusicPlayer::singleton->on(SoundEvent::START, playerUi_.get(), &PlayerUI::toggleToPlay);
+    MusicPlayer::singleton->on(SoundEvent::END, playerUi_.get(), &PlayerUI::reset);
 }
 
 void Player::setSongCTA(EventDispatcher& songButton)
@@ -20,24 +71,119 @@ void Player::setSongCTA(EventDispatcher& songButton)
 
 void Player::switchPlayer()
 {
+    dropAwaited();
+    preloaderAnim_->animateOut();
+    playerUi_->setIsSoundcloud(false);
+    resize(w_, h_);
     animateIn();
+
+    playerUi_->animateOut();
+    MusicPlayer::singleton->pause();
+    playerUi_->reset();
+    addChild(selector_)->animateIn();
+}
+
+void Player::init(const TrackEntries& list)
+{
+    showList(list);
+    playerUi_->animateIn();
+    selector_->animateOut();
+    preloaderAnim_->animateOut();
+}
+
+void Player::showList(const TrackEntries& list)
+{
+    addChild(playerUi_)->setMusicData(list);
+}
+
+void Player::showSpinner()
+{
+    addChild(preloaderAnim_)->animateIn();
+}
+
+void Player::tell(std::string_view messageKey)
+{
+    showPassingMessage(Content::text(messageKey));
 }
 
 void Player::resize(int width, int height)
 {
     w_ = width;
+    h_ = height;
+    playerUi_->resize(width, height);
     selector_->resize(width, height);
+    graphics().clear().fillRect({0, 0, static_cast<double>(width), static_cast<double>(height)}, BLACK);
+
+    preloaderAnim_->setPosition(width / 2.0, height / 2.0 - preloaderAnim_->offset());
+    preloaderAnim_->setScale(std::clamp(1 + (height - SMALL_SCREEN) / (LARGE_SCREEN - SMALL_SCREEN), 1.0, 2.0));
 }
 
 void Player::animateIn(double, double)
 {
+    // The screen may have been turned while the panel was out.
+    if (!visible())
+        setX(-w_);
     setVisible(true);
-    tween(*this, PLAYER_SLIDE).x(0);
+    tween(*this, PLAYER_SLIDE).x(0).overwrite(Overwrite::All).then(this, [this] {
+        if (playerUi_->isSoundcloud())
+            playerUi_->enableSearch();
+    });
 }
 
 void Player::animateOut(double, double)
 {
-    tween(*this, PLAYER_SLIDE).x(-w_).then(this, [this] { setVisible(false); });
+    if (contains(*playerUi_))
+        playerUi_->setTransitioning(true);
+    tween(*this, PLAYER_SLIDE).x(-w_).overwrite(Overwrite::All).then(this, [this] { setVisible(false); });
+}
+
+void Player::onMediaPickerChosen()
+{
+    dropAwaited();
+    playerUi_->setIsSoundcloud(false);
+    MusicPlayer::singleton->pause();
+    animateOut();
+}
+
+void Player::onMediaPickerWanted()
+{
+    TrackingController::trackMobile(std::string(TrackingActions::SHOW_MEDIA_PICKER));
+    if (playerUi_->isSoundcloud())
+        animateIn();
+    else
+        selector_->showMediaPicker();
+}
+
+void Player::onMusicSelected(const MusicPlayerEvent& event)
+{
+    if (event.stream_url.empty())
+        return tell("failures/track");
+    playStream(event.stream_url);
+    emit(Event::SELECT);
+}
+
+void Player::onPlay()
+{
+    MusicPlayer& music = *MusicPlayer::singleton;
+    if (music.playing()) {
+        music.pause();
+        playerUi_->toggleToPause();
+    } else {
+        music.resume();
+    }
+}
+
+void Player::playStream(const std::string& stream)
+{
+    if (stream.empty())
+        return;
+
+    MusicPlayer& music = *MusicPlayer::singleton;
+    if (std::exchange(currentStream_, stream) == stream)
+        music.resume();
+    else
+        music.play(addID_ ? client_.streamAddress(stream) : stream);
+    music.onUpdate({playerUi_.get(), &PlayerUI::onMusicPlayerUpdate});
 }
 
 } // namespace glimmora

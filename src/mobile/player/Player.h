@@ -2,7 +2,7 @@
 
 #include "foundation/view/ContentBase.h"
 #include "mobile/player/common/TrackEntry.h"
-#include "platform/Pending.h"
+#include "mobile/player/streaming/StreamingClient.h"
 #include "runtime/tween/DelayedCall.h"
 
 #include <optional>
@@ -12,10 +12,8 @@ namespace glimmora {
 class GenericPreloader;
 class MusicPlayerEvent;
 class MusicPlayerSearchEvent;
-class PlayerMessage;
 class PlayerSelectorAndroid;
 class PlayerUI;
-class StreamingClient;
 
 /// The phone's full-screen panel in which the user chooses a source of music and then a track of it.
 /// It starts shown, with the chooser of GlobalSettings::playerSelectorClass, and needs the MusicPlayer.
@@ -46,8 +44,10 @@ public:
 private:
     void showList(const TrackEntries& list);
     void showSpinner();
-    void tell(std::string_view messageKey);
+    static void tell(std::string_view messageKey);
 
+    void listenToChooser();
+    void listenToTrackList();
     void onMediaPickerChosen();
     void onMediaPickerWanted();
 
@@ -57,8 +57,8 @@ private:
 
     // Where the tracks come from, in PlayerSources.cpp.
     void setStreaming(bool streaming);
+    void dropAwaited();
     void chooseOwnFiles();
-    void onOwnFiles();
     void onPickerClosed();
     void chooseStreaming();
     void initSoundcloud();
@@ -72,7 +72,6 @@ private:
     std::shared_ptr<PlayerSelectorAndroid> selector_;
     std::shared_ptr<PlayerUI> playerUi_;
     std::shared_ptr<GenericPreloader> preloaderAnim_;
-    std::shared_ptr<PlayerMessage> message_;
     int w_ = 0;
     int h_ = 0;
 
@@ -82,7 +81,7 @@ private:
     TrackEntries popularMusicObject_;
     TrackEntries lastMusicObject_;
 
-    std::shared_ptr<StreamingClient> client_;
+    StreamingClient client_;
     /// The one answer that is still wanted, the alert's or the service's. Whatever overtakes it ends it.
     PendingPtr awaited_;
     PendingCall waitingSearch_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HostPage.h"
+#include "support/scripted/ScriptedTextInput.h"
 
 #include <map>
 
@@ -23,6 +24,8 @@ public:
 
     std::vector<Call> calls;
     std::map<std::string, Callback> callbacks;
+    /// The one that was added last, while it exists.
+    ScriptedTextInput* textInput = nullptr;
 
     /// Calls one of the program's callbacks. Throws if it has none of that name.
     void invoke(const std::string& name, const std::vector<ScriptValue>& arguments = {})
@@ -35,6 +38,10 @@ public:
     {
         calls.push_back({path, arguments});
         return results[path];
+    }
+    std::unique_ptr<NativeTextInput> addTextInput(NativeTextInput::Settings settings, NativeTextInput::Handlers handlers) override
+    {
+        return std::make_unique<ScriptedTextInput>(std::move(settings), std::move(handlers), textInput);
     }
     std::string userAgent() const override { return agent; }
     std::string address() const override { return location; }

@@ -18,4 +18,10 @@ inline std::shared_ptr<TextField> makePlayerLabel(std::string_view text, int siz
     return makeLabel(text, {.size = size, .colour = colour, .weight = Weight::Book, .letterSpacing = 1});
 }
 
+/// Places a line of text by where its letters begin and by the middle of its capitals.
+inline void placeLine(TextField& line, double left, double middle)
+{
+    line.setPosition(roundHalfUp(left - TextField::GUTTER), roundHalfUp(middle - line.height() / 2));
+}
+
 } // namespace glimmora
