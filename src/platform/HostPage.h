@@ -26,7 +26,8 @@ public:
     virtual ScriptValue call(const std::string& path, const std::vector<ScriptValue>& arguments = {}) = 0;
 
     /// Lays an input element over the program's canvas.
-    [[nodiscard]] virtual std::unique_ptr<NativeTextInput> addTextInput(NativeTextInput::Settings settings, NativeTextInput::Handlers handlers) = 0;
+    [[nodiscard]] virtual std::unique_ptr<NativeTextInput> addTextInput(NativeTextInput::Settings settings,
+                                                                        NativeTextInput::Handlers handlers) = 0;
 
     virtual std::string userAgent() const = 0;
     virtual std::string address() const = 0;

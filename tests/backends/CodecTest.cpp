@@ -1,6 +1,6 @@
-#include "runtime/picture/PictureHeader.h"
 #include "backends/common/StbCodec.h"
 #include "backends/native/SdlCodec.h"
+#include "runtime/picture/PictureHeader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,13 @@
 A stand-in listens on loopback and prints one line: the options, as JSON, that point Glimmora at it.
 
     POST /control  {"fail": {"/a/path": 500}}  those paths answer with that status from now on; 0 hangs up instead
+    POST /control  {"delay": {"/a/path": 2.5}} those paths take that many seconds to answer
     GET  /control                              {"refused": [why, ...]} and whatever the service's `report` adds
 """
 
 import argparse
 import json
+import time
 from contextlib import suppress
 from dataclasses import dataclass, field
 from email.message import Message
@@ -91,6 +93,7 @@ class Service:
     def __init__(self, address):
         self.address = address
         self.failures = {}
+        self.delays = {}
         self.refused = []
         methods = (getattr(self, name) for name in dir(self))
         self.routes = {method.route: method for method in methods if hasattr(method, "route")}
@@ -115,13 +118,15 @@ class Service:
 
     @route("POST", "/control")
     def set_failures(self, request):
-        self.failures = json.loads(request.body)["fail"]
+        wishes = json.loads(request.body)
+        self.failures, self.delays = wishes.get("fail", {}), wishes.get("delay", {})
         return Reply(status=204)
 
     def answer(self, request):
         """None means hanging up."""
         if request.method == "OPTIONS":
             return Reply(status=204, headers={"Access-Control-Allow-Headers": "Authorization, Content-Type, Range"})
+        time.sleep(self.delays.get(request.path, 0))
         if (status := self.failures.get(request.path)) is not None:
             return json_reply({"error": {"message": "Told to fail"}}, status) if status else None
         try:

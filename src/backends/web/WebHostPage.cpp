@@ -49,7 +49,8 @@ ScriptValue WebHostPage::call(const std::string& path, const std::vector<ScriptV
     return fromPage(script_.call<val>("call", path, values));
 }
 
-std::unique_ptr<NativeTextInput> WebHostPage::addTextInput(NativeTextInput::Settings settings, NativeTextInput::Handlers handlers)
+std::unique_ptr<NativeTextInput> WebHostPage::addTextInput(NativeTextInput::Settings settings,
+                                                           NativeTextInput::Handlers handlers)
 {
     return std::make_unique<WebTextInput>(settings, handlers);
 }

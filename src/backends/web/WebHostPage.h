@@ -14,7 +14,8 @@ public:
 
     void addCallback(const std::string& name, Callback callback) override;
     ScriptValue call(const std::string& path, const std::vector<ScriptValue>& arguments) override;
-    std::unique_ptr<NativeTextInput> addTextInput(NativeTextInput::Settings settings, NativeTextInput::Handlers handlers) override;
+    std::unique_ptr<NativeTextInput> addTextInput(NativeTextInput::Settings settings,
+                                                  NativeTextInput::Handlers handlers) override;
     std::string userAgent() const override;
     std::string address() const override;
 

@@ -1,9 +1,8 @@
-#include "mobile/player/Player.h"
-
 #include "audio/picker/AudioFileLoader.h"
 #include "engine/assets/GenericPreloader.h"
 #include "foundation/config/GlobalSettings.h"
 #include "foundation/content/Content.h"
+#include "mobile/player/Player.h"
 #include "mobile/player/chooser/PlayerSelectorAndroid.h"
 #include "mobile/player/list/PlayerUI.h"
 #include "platform/Dialogs.h"
@@ -70,10 +69,10 @@ void Player::chooseStreaming()
         if (answer == ALERT_OK)
             initSoundcloud();
     };
-    awaited_ = platform().dialogs().alert(
-        {.message = Content::text("mobile/alert"),
-         .buttons = {Content::text("mobile/alertcancel"), Content::text("mobile/alertok")}},
-        Callback<std::optional<int>>(this, onAnswer));
+    awaited_ =
+        platform().dialogs().alert({.message = Content::text("mobile/alert"),
+                                    .buttons = {Content::text("mobile/alertcancel"), Content::text("mobile/alertok")}},
+                                   Callback<std::optional<int>>(this, onAnswer));
 }
 
 void Player::initSoundcloud()

@@ -16,11 +16,11 @@ struct Reader {
     std::uint32_t big16(std::size_t at) const { return byte(at) << 8 | byte(at + 1); }
     std::uint32_t big32(std::size_t at) const { return big16(at) << 16 | big16(at + 2); }
 
-bool fits(std::int64_t width, std::int64_t height) const
-{
-    return width > 0 && height > 0 && width <= PictureCodec::MAX_SIDE && height <= PictureCodec::MAX_SIDE &&
-           width * height <= maxPixels;
-}
+    bool fits(std::int64_t width, std::int64_t height) const
+    {
+        return width > 0 && height > 0 && width <= PictureCodec::MAX_SIDE && height <= PictureCodec::MAX_SIDE &&
+               width * height <= maxPixels;
+    }
 };
 
 bool pngFits(Reader png)

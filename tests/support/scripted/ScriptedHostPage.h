@@ -39,7 +39,8 @@ public:
         calls.push_back({path, arguments});
         return results[path];
     }
-    std::unique_ptr<NativeTextInput> addTextInput(NativeTextInput::Settings settings, NativeTextInput::Handlers handlers) override
+    std::unique_ptr<NativeTextInput> addTextInput(NativeTextInput::Settings settings,
+                                                  NativeTextInput::Handlers handlers) override
     {
         return std::make_unique<ScriptedTextInput>(std::move(settings), std::move(handlers), textInput);
     }

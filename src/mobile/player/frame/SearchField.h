@@ -7,7 +7,8 @@
 namespace glimmora {
 
 /// One line of capitals to search for. In a page the device's own input takes the typing, so that a phone opens its
-/// keyboard; elsewhere a text field does. It sends Event::CHANGE for the user's changes, FOCUS_IN, FOCUS_OUT and SUBMIT.
+/// keyboard; elsewhere a text field does. It sends Event::CHANGE for the user's changes, FOCUS_IN, FOCUS_OUT and
+/// SUBMIT.
 class SearchField : public Sprite {
 public:
     static constexpr double HEIGHT = 80;

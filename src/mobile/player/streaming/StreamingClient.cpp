@@ -16,8 +16,8 @@ constexpr double TIMEOUT = 15;
 } // namespace
 
 StreamingClient::StreamingClient()
-    : api_(platform().options().streamingApi),
-      consumer_{platform().options().streamingClientId, platform().options().streamingClientSecret}
+    : api_(platform().options().streamingApi), consumer_{platform().options().streamingClientId,
+                                                         platform().options().streamingClientSecret}
 {
     if (!api_.ends_with('/'))
         api_ += '/';
