@@ -22,9 +22,9 @@ void ButtonRow::animateOut(double delay)
 
 std::shared_ptr<TextIconButton> ButtonRow::append(std::shared_ptr<IconButton> icon, std::string_view textPath)
 {
-    auto button = make<TextIconButton>(std::move(icon), makeLabel(Content::text(textPath), {.weight = weight_}));
+    auto button = make<TextIconButton>(std::move(icon), makeLabel(Content::text(textPath), style_));
     if (!itemArray_.empty()) {
-        const auto slash = makeLabel("/", {.weight = weight_});
+        const auto slash = makeLabel("/", style_);
         slash->setY(button->label()->y());
         slash->setAutoAlpha(0);
         place(slash);

@@ -13,9 +13,7 @@ public:
 
     enum class Order { FromLeft, FromRight };
 
-    explicit ButtonRow(Weight weight = Weight::Medium, Order order = Order::FromLeft) : weight_(weight), order_(order)
-    {
-    }
+    explicit ButtonRow(const LabelStyle& style, Order order = Order::FromLeft) : style_(style), order_(order) {}
 
     /// Adds a button labelled with the content text at that path, after a slash unless it is the first.
     template <class Icon>
@@ -32,7 +30,7 @@ private:
     void place(std::shared_ptr<DisplayObject> item);
     void animate(void (TextIconButton::*move)(double), double alpha, double delay);
 
-    Weight weight_;
+    LabelStyle style_;
     Order order_;
     /// Buttons and slashes, in the order in which they animate.
     Children itemArray_;

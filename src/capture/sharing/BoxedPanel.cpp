@@ -7,10 +7,12 @@ namespace glimmora {
 namespace {
 
 constexpr double BOX_ALPHA = 0.5;
+/// Lighter than other labels, for these lie over the face.
+constexpr LabelStyle LABEL{.colour = 0xCCCCCC};
 
 } // namespace
 
-BoxedPanel::BoxedPanel()
+BoxedPanel::BoxedPanel() : box_(add<Shape>()), row_(add<ButtonRow>(LABEL))
 {
     box_->setAutoAlpha(0);
     row_->setPosition(PADDING.x, PADDING.y);

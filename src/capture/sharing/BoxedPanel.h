@@ -16,8 +16,8 @@ protected:
     void showBox(double delay, Ease ease = quintOut) { fadeBox(true, delay, ease); }
     void hideBox(double delay, Ease ease = quintOut) { fadeBox(false, delay, ease); }
 
-    std::shared_ptr<Shape> box_ = add<Shape>();
-    std::shared_ptr<ButtonRow> row_ = add<ButtonRow>();
+    std::shared_ptr<Shape> box_;
+    std::shared_ptr<ButtonRow> row_;
 
 private:
     void fadeBox(bool show, double delay, Ease ease);

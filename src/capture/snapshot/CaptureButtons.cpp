@@ -8,7 +8,7 @@
 
 namespace glimmora {
 
-CaptureButtons::CaptureButtons() : row_(add<ButtonRow>(Weight::Book, ButtonRow::Order::FromRight))
+CaptureButtons::CaptureButtons() : row_(add<ButtonRow>(LabelStyle{.weight = Weight::Book}, ButtonRow::Order::FromRight))
 {
     // Chrome on a Macintosh takes no snapshot, and goes straight to the share link.
     snapshot_ = row_->addButton<IconButtonRightArrow>(globalSettings().isMacChrome() ? "sharemodule/shareupload"
