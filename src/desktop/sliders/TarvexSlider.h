@@ -29,6 +29,7 @@ protected:
     struct Style {
         Point trackSize{165.75, 3};
         int labelSize = 13;
+        Rgb labelColour = 0x999999;
         double barY = 23; ///< from the top of the label
         Rgb trackColour = 0x3A3A3A;
         double trackAlpha = 1;
