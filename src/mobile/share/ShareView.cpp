@@ -3,6 +3,7 @@
 #include "mobile/share/ShareView.h"
 
 #include "capture/social/FacebookMobileController.h"
+#include "engine/assets/Assets.h"
 #include "foundation/content/Content.h"
 #include "mobile/common/PhoneLayout.h"
 #include "mobile/share/ConfirmationMobile.h"

@@ -4,6 +4,7 @@
 #include "capture/saving/DesktopMobile.h"
 #include "capture/social/FacebookMobileController.h"
 #include "foundation/tracking/TrackingController.h"
+#include "engine/assets/Assets.h"
 #include "mobile/share/ConfirmationMobile.h"
 #include "mobile/share/ShareView.h"
 #include "toolkit/touch/MobileIconButton.h"

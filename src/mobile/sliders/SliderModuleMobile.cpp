@@ -1,5 +1,6 @@
 #include "mobile/sliders/SliderModuleMobile.h"
 
+#include "engine/assets/Assets.h"
 #include "mobile/common/PhoneLayout.h"
 #include "mobile/sliders/TarvexSliderMobile.h"
 #include "toolkit/touch/MobileIconButton.h"
