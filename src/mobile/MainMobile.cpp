@@ -1,8 +1,8 @@
 #include "mobile/MainMobile.h"
 
 #include "audio/MusicPlayer.h"
-#include "capture/saving/DesktopMobile.h"
 #include "capture/alignment/StencilMobile.h"
+#include "capture/saving/DesktopMobile.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/TileLens.h"
 #include "foundation/storage/DataIOLocal.h"

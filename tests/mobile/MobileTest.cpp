@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "mobile/MainMobileAndroid.h"
 #include "mobile/overlay/GlimmoraSectionBtn.h"
-#include "mobile/player/Player.h"
+#include "mobile/player/list/ListItem.h"
 
 namespace glimmora {
 
@@ -34,9 +34,9 @@ void MobileTest::reachVisualiser()
 
 void MobileTest::pickOwnSong()
 {
-    music().play("picked:song.mp3"); // TEMP
-    find<Player>()->emit(Event::SELECT);
-    wait(1);
+    machine.dialogs().pick({{"song.mp3", {}}});
+    choose("MY MUSIC");
+    tapAndWait(find<ListItem>());
 }
 
 void MobileTest::tapAndWait(Place place)

@@ -35,7 +35,8 @@ void TarvexSlider::setUp()
 void TarvexSlider::buildParts()
 {
     sliderContainer_ = make<Sprite>();
-    sliderLabel_ = sliderContainer_->addChild(makeLabel(labelText_, {.size = style_.labelSize, .colour = style_.labelColour}));
+    sliderLabel_ =
+        sliderContainer_->addChild(makeLabel(labelText_, {.size = style_.labelSize, .colour = style_.labelColour}));
     sliderLabel_->setX(-TextField::GUTTER);
 
     barContainer_ = sliderContainer_->add<Sprite>();

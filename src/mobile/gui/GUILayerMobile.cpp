@@ -39,7 +39,8 @@ void GUILayerMobile::init()
     logo_->mouseEnabled = logo_->mouseChildren = false;
 
     shareView_ = add<ShareView>();
-    relay(*shareView_, NavigationEvent::SAVE_TO_DESKTOP, NavigationEvent::UPLOAD_TO_FACEBOOK, ShareView::LOGIN_CANCELLED);
+    relay(*shareView_, NavigationEvent::SAVE_TO_DESKTOP, NavigationEvent::UPLOAD_TO_FACEBOOK,
+          ShareView::LOGIN_CANCELLED);
 
     preloaderAnim = add<GenericPreloader>();
     songCTA_ = add<SongCTAGeneric>();

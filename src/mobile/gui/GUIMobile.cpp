@@ -7,7 +7,6 @@
 #include "capture/views/FaceCaptureView.h"
 #include "capture/views/GlimmoraImageCaptureUI.h"
 #include "engine/assets/GenericPreloader.h"
-#include "foundation/config/GlobalSettings.h"
 #include "mobile/gui/GUILayerMobile.h"
 #include "mobile/share/ShareView.h"
 #include "runtime/display/Stage.h"
@@ -112,18 +111,7 @@ void GUIMobile::closeCapture()
 
 void GUIMobile::onSaveToDesktop()
 {
-    // A browser saves through a sheet of the system's, which may take the foreground.
-    globalSettings().exitable = false;
-    SaveTarget& roll = DesktopMobile::roll();
-    roll.on(Event::COMPLETE, this, &GUIMobile::onSaveEnded);
-    roll.on(Event::CANCEL, this, &GUIMobile::onSaveEnded);
-    roll.on(SharingEvent::FAILED, this, &GUIMobile::onSaveEnded);
     DesktopMobile::save(getSnapshot());
-}
-
-void GUIMobile::onSaveEnded()
-{
-    globalSettings().exitable = true;
 }
 
 void GUIMobile::onUploadToFacebook()
@@ -131,7 +119,6 @@ void GUIMobile::onUploadToFacebook()
     if (fb_->isLoggedIn())
         return fb_->upload(getSnapshot());
 
-    globalSettings().exitable = false;
     // A login that fails says so before its INIT, and so ends the wait.
     fb_->on(SharingEvent::FAILED, this, &GUIMobile::endLoginWait);
     fb_->on(Event::INIT, this, &GUIMobile::onLoggedIn);
@@ -147,7 +134,6 @@ void GUIMobile::onLoggedIn()
 void GUIMobile::endLoginWait()
 {
     fb_->off(this);
-    globalSettings().exitable = true;
 }
 
 } // namespace glimmora

@@ -37,7 +37,6 @@ private:
     void onStageClick();
     void openCapture(std::string_view kind);
     void closeCapture();
-    void onSaveEnded();
     void onLoggedIn();
     void endLoginWait();
 
