@@ -22,37 +22,32 @@ glm::dmat4 rotation(double degrees, glm::dvec3 axis)
     return glm::rotate(IDENTITY, radians(degrees), axis);
 }
 
-/// One kind of step, either way.
-class Step {
-public:
-    /// `alongZ` is the step as it would be if z were the grey axis.
-    explicit Step(const glm::dmat4& alongZ)
-    {
-        const glm::dmat4 frame = rotation(FRAME_Y_DEGREES, {0, 1, 0}) * rotation(FRAME_X_DEGREES, {1, 0, 0});
-        forwards_ = glm::inverse(frame) * alongZ * frame;
-        backwards_ = glm::inverse(forwards_);
+/// The step about the grey axis that `alongZ` is about the z axis.
+glm::dmat4 aboutGrey(const glm::dmat4& alongZ)
+{
+    const glm::dmat4 frame = rotation(FRAME_Y_DEGREES, {0, 1, 0}) * rotation(FRAME_X_DEGREES, {1, 0, 0});
+    return glm::inverse(frame) * alongZ * frame;
+}
+
+const glm::dmat4 hueMatrix = aboutGrey(rotation(HUE_DEGREES, {0, 0, 1}));
+const glm::dmat4 saturationMatrix = aboutGrey(glm::scale(IDENTITY, {SATURATION_FACTOR, SATURATION_FACTOR, 1}));
+const glm::dmat4 valueMatrix = aboutGrey(glm::translate(IDENTITY, {0, 0, VALUE_LEVELS}));
+
+const glm::dmat4 hueMatrixInv = glm::inverse(hueMatrix);
+const glm::dmat4 saturationMatrixInv = glm::inverse(saturationMatrix);
+const glm::dmat4 valueMatrixInv = glm::inverse(valueMatrix);
+
+/// By repeated squaring, so that no count, which may come from a document, can hold up a frame.
+Point3 stepped(const Point3& from, double steps, const glm::dmat4& forwards, const glm::dmat4& backwards)
+{
+    glm::dvec4 point(from[0], from[1], from[2], 1);
+    glm::dmat4 stride = steps < 0 ? backwards : forwards;
+    for (int left = toInt(std::abs(steps)); left > 0; left /= 2, stride *= stride) {
+        if (left % 2 == 1)
+            point = stride * point;
     }
-
-    /// By repeated squaring, so that no count, which may come from a document, can hold up a frame.
-    Point3 repeated(const Point3& from, double steps) const
-    {
-        glm::dvec4 point(from[0], from[1], from[2], 1);
-        glm::dmat4 stride = steps < 0 ? backwards_ : forwards_;
-        for (int left = toInt(std::abs(steps)); left > 0; left /= 2, stride *= stride) {
-            if (left % 2 == 1)
-                point = stride * point;
-        }
-        return {point.x, point.y, point.z};
-    }
-
-private:
-    glm::dmat4 forwards_;
-    glm::dmat4 backwards_;
-};
-
-const Step hueMatrix(rotation(HUE_DEGREES, {0, 0, 1}));
-const Step saturationMatrix(glm::scale(IDENTITY, {SATURATION_FACTOR, SATURATION_FACTOR, 1}));
-const Step valueMatrix(glm::translate(IDENTITY, {0, 0, VALUE_LEVELS}));
+    return {point.x, point.y, point.z};
+}
 
 } // namespace
 
@@ -64,17 +59,17 @@ Color3D::Color3D(std::uint32_t colour, bool withAlpha, bool safe)
 
 void Color3D::rotateHue(double steps)
 {
-    moveTo(hueMatrix.repeated(colorVector_, steps));
+    moveTo(stepped(colorVector_, steps, hueMatrix, hueMatrixInv));
 }
 
 void Color3D::saturate(double steps)
 {
-    moveTo(saturationMatrix.repeated(colorVector_, steps));
+    moveTo(stepped(colorVector_, steps, saturationMatrix, saturationMatrixInv));
 }
 
 void Color3D::brighten(double steps)
 {
-    moveTo(valueMatrix.repeated(colorVector_, steps));
+    moveTo(stepped(colorVector_, steps, valueMatrix, valueMatrixInv));
 }
 
 void Color3D::clamp()

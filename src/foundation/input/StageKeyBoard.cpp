@@ -4,6 +4,7 @@
 #include "runtime/display/Stage.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 
 namespace glimmora {
@@ -12,10 +13,33 @@ namespace {
 
 constexpr std::size_t KEY_COUNT = 256;
 
+using Bindings = std::vector<std::shared_ptr<KeyBinding>>;
+
+/// A binding made during the walk is not visited, and one released during it no longer is.
+template <class Visit>
+void forEach(const Bindings& bindings, Visit visit)
+{
+    const std::vector<std::weak_ptr<KeyBinding>> present(bindings.begin(), bindings.end());
+    for (const auto& entry : present) {
+        if (const auto binding = entry.lock())
+            visit(*binding);
+    }
+}
+
 class Keyboard : public Owner {
 public:
     std::bitset<KEY_COUNT> keyStates;
-    std::vector<std::shared_ptr<KeyBinding>> keyBindings; ///< in the order in which they were made
+    // Each key's, and everyone's; all in the order in which they were made.
+    std::array<Bindings, KEY_COUNT> keyBindings;
+    Bindings unsortedKeyBindings;
+
+    template <class Test>
+    void removeIf(unsigned keyCode, Test test)
+    {
+        const auto doomed = [&](const auto& binding) { return binding->keyCode == keyCode && test(*binding); };
+        std::erase_if(keyBindings.at(keyCode), doomed);
+        std::erase_if(unsortedKeyBindings, doomed);
+    }
 
     void onKey(KeyboardEvent& event)
     {
@@ -23,7 +47,7 @@ public:
             return;
         const bool down = event.type() == KeyboardEvent::KEY_DOWN.name;
         keyStates[event.keyCode] = down;
-        forEachBinding([&](const KeyBinding& binding) {
+        forEach(keyBindings[event.keyCode], [&](const KeyBinding& binding) {
             if (down ? !binding.instantRepeat && binding.testKeyDown(event) : binding.testKeyUp(event))
                 event.preventDefault();
         });
@@ -34,22 +58,10 @@ public:
         if (keyStates.none())
             return;
         const Modifiers held{keyStates[Key::CONTROL], keyStates[Key::SHIFT], keyStates[Key::ALT]};
-        forEachBinding([&](const KeyBinding& binding) {
+        forEach(unsortedKeyBindings, [&](const KeyBinding& binding) {
             if (binding.instantRepeat && StageKeyBoard::isDown(binding.keyCode) && binding.modifiers == held)
                 binding.callbackOnDown();
         });
-    }
-
-private:
-    /// A binding made during the walk is not visited, and one released during it no longer is.
-    template <class Visit>
-    void forEachBinding(Visit visit)
-    {
-        const std::vector<std::weak_ptr<KeyBinding>> present(keyBindings.begin(), keyBindings.end());
-        for (const auto& entry : present) {
-            if (const auto binding = entry.lock())
-                visit(*binding);
-        }
     }
 };
 
@@ -72,16 +84,18 @@ void StageKeyBoard::bind(Stage& stage)
 
 void StageKeyBoard::bindKey(unsigned keyCode, Callback<> onDown, Callback<> onUp, Modifiers modifiers, bool repeat)
 {
-    auto& bindings = keyboard().keyBindings;
-    std::erase_if(bindings, [](const auto& binding) { return !binding->callbackOnDown && !binding->callbackOnUp; });
-    bindings.push_back(
-        std::make_shared<KeyBinding>(KeyBinding{keyCode, std::move(onDown), std::move(onUp), modifiers, repeat}));
+    // Those whose owners have gone make room.
+    keyboard().removeIf(keyCode, [](const KeyBinding& old) { return !old.callbackOnDown && !old.callbackOnUp; });
+    const auto binding =
+        std::make_shared<KeyBinding>(KeyBinding{keyCode, std::move(onDown), std::move(onUp), modifiers, repeat});
+    keyboard().keyBindings[keyCode].push_back(binding);
+    keyboard().unsortedKeyBindings.push_back(binding);
 }
 
 void StageKeyBoard::release(const Owner* owner, MemberId onDown, unsigned keyCode, Modifiers modifiers)
 {
-    std::erase_if(keyboard().keyBindings,
-                  [&](const auto& binding) { return binding->matches(owner, onDown, keyCode, modifiers); });
+    keyboard().removeIf(keyCode,
+                        [&](const KeyBinding& binding) { return binding.matches(owner, onDown, keyCode, modifiers); });
 }
 
 bool StageKeyBoard::isDown(unsigned keyCode)

@@ -14,9 +14,8 @@ struct Mouse : Owner {
     bool isDown = false;
     bool mouseActive = false; ///< the pointer is known to be over the stage
     Point position, lastPosition, atLastDown, atLastUp, frameMove;
-    /// The moves of a frame add up to the way from the first to the last, so only those two are kept.
-    std::optional<Point> firstMove;
-    Point lastMove;
+    /// It begins with the last move of the frames before, from which this frame's way is measured.
+    std::vector<Point> movesSinceLastFrame;
 
     void onDown(const MouseEvent& event)
     {
@@ -32,10 +31,9 @@ struct Mouse : Owner {
 
     void onMove(const MouseEvent& event)
     {
-        lastMove = event.stagePosition;
-        firstMove = firstMove.value_or(lastMove);
+        movesSinceLastFrame.push_back(event.stagePosition);
         if (mouseActive)
-            lastPosition = std::exchange(position, lastMove);
+            lastPosition = std::exchange(position, event.stagePosition);
         mouseActive = true;
     }
 
@@ -47,8 +45,10 @@ struct Mouse : Owner {
 
     void onFrame()
     {
-        if (firstMove)
-            frameMove = lastMove - std::exchange(*firstMove, lastMove);
+        if (movesSinceLastFrame.empty())
+            return;
+        frameMove = movesSinceLastFrame.back() - movesSinceLastFrame.front();
+        movesSinceLastFrame.erase(movesSinceLastFrame.begin(), movesSinceLastFrame.end() - 1);
     }
 };
 

@@ -12,11 +12,12 @@ namespace glimmora {
 namespace {
 
 /// The share of the progress, at either end, in which the alpha stands still.
-constexpr double ALPHA_DELAY = 0.1;
-constexpr double MAX_DISPLACEMENT = 30, MAX_BLUR = 20;
+constexpr double alphaDelay = 0.1;
+constexpr double maxDisplacementX = 30, maxDisplacementY = 30;
+constexpr double maxBlurX = 20, maxBlurY = 20;
 
-constexpr int NOISE_WIDTH = 480, NOISE_HEIGHT = 250, OCTAVES = 3, SEEDS = 0xFFFFFF;
-constexpr double PERLIN_BASE = 100;
+constexpr int NOISE_WIDTH = 480, NOISE_HEIGHT = 250, octaves = 3, SEEDS = 0xFFFFFF;
+constexpr double perlinBaseX = 100, perlinBaseY = 100;
 constexpr Point MAP_POINT{0, -50};
 
 } // namespace
@@ -44,20 +45,20 @@ void DisplacementEffect::displacementComplete()
 
 void DisplacementEffect::onEnter()
 {
-    displayObject_->setAlpha(std::clamp((inc - ALPHA_DELAY) / (1 - 2 * ALPHA_DELAY), 0.0, 1.0));
+    displayObject_->setAlpha(std::clamp((inc - alphaDelay) / (1 - 2 * alphaDelay), 0.0, 1.0));
 
     const double swell = 4 * inc * (1 - inc);
     if (swell == 0) {
         displayObject_->setFilters({});
         return;
     }
-    const BlurFilter blur{MAX_BLUR * swell, MAX_BLUR * swell};
+    const BlurFilter blur{maxBlurX * swell, maxBlurY * swell};
     const DisplacementMapFilter dmf{.map = perlinData(),
                                     .mapPoint = MAP_POINT,
                                     .componentX = Channel::Blue,
                                     .componentY = Channel::Red,
-                                    .scaleX = MAX_DISPLACEMENT * swell,
-                                    .scaleY = MAX_DISPLACEMENT * swell};
+                                    .scaleX = maxDisplacementX * swell,
+                                    .scaleY = maxDisplacementY * swell};
     displayObject_->setFilters({blur, dmf, dmf, dmf, blur});
 }
 
@@ -105,7 +106,7 @@ const std::shared_ptr<const Picture>& DisplacementEffect::perlinData()
 {
     if (!perlinData_)
         perlinData_ = std::make_shared<Picture>(
-            fractalNoise(NOISE_WIDTH, NOISE_HEIGHT, PERLIN_BASE, PERLIN_BASE, OCTAVES, seed_));
+            fractalNoise(NOISE_WIDTH, NOISE_HEIGHT, perlinBaseX, perlinBaseY, octaves, seed_));
     return perlinData_;
 }
 

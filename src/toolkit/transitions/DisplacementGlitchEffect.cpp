@@ -10,6 +10,8 @@ namespace {
 struct Fuzz {
     int fuzzMin;
     int fuzzMax;
+
+    int randRange() const { return randomInt(fuzzMin, fuzzMax); }
 };
 
 constexpr Fuzz STRONG{12, 25}, FAINT{0, 2};
@@ -31,8 +33,7 @@ void DisplacementGlitchEffect::onEnter()
 {
     DisplacementEffect::onEnter();
 
-    const Fuzz fuzz = staticTimes_-- > 0 ? STRONG : FAINT;
-    dmFilter_.scaleX = randomInt(fuzz.fuzzMin, fuzz.fuzzMax);
+    dmFilter_.scaleX = (staticTimes_-- > 0 ? STRONG : FAINT).randRange();
     dmFilter_.mapPoint.y = std::floor(-STATIC_ROLL * randomUnit());
 
     std::vector<Filter> filters = displayObject_->filters();
