@@ -1,7 +1,7 @@
 #include "desktop/DesktopTest.h"
 
 #include "desktop/navigation/NavigationButton.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/Images.h"
 #include "foundation/records/SettingsData.h"
 #include "foundation/records/SongData.h"
 #include "runtime/core/Url.h"
@@ -64,7 +64,7 @@ void DesktopTest::choose(std::string_view choice)
 void DesktopTest::makeFace()
 {
     choose("UPLOAD A PICTURE");
-    machine.dialogs().pick({{"portrait.png", *Assets::get("_FaceTemplate").content()}});
+    machine.dialogs().pick({{"portrait.jpg", *Images::highResPhotoData().content()}});
     wait(2);
     clickText("CONTINUE");
     wait(4.5);

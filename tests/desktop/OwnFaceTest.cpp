@@ -1,6 +1,6 @@
 #include "capture/views/FaceTool.h"
 #include "desktop/DesktopTest.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/Images.h"
 #include "engine/particles/ParticleFieldBuffer.h"
 #include "support/EventLog.h"
 
@@ -71,7 +71,7 @@ TEST_F(OwnFaceTest, BackReplacesTheToolByANewOne)
 {
     reachMainScreen();
     choose("UPLOAD A PICTURE");
-    machine.dialogs().pick({{"portrait.png", *Assets::get("_FaceTemplate").content()}});
+    machine.dialogs().pick({{"portrait.jpg", *Images::highResPhotoData().content()}});
     wait(2);
     clickText("BACK");
     wait(1);

@@ -87,7 +87,8 @@ TEST_F(DesktopSharing, UploadsTheFaceAndAThumbnailAndShowsTheLink)
     reachSharePanel();
     clickDrawing("SHARE");
     wait(2.5);
-    EXPECT_EQ(sizeOf(network.requestsTo("dir=processed").at(0).body), (Point{316, 420}));
+    EXPECT_EQ(sizeOf(network.requestsTo("dir=processed").at(0).body), (Point{210, 158}))
+        << "the face, halved and turned";
     EXPECT_EQ(sizeOf(network.requestsTo("dir=thumbs").at(0).body), (Point{320, 240}));
     EXPECT_TRUE(shows("http://images.test/?f=K3y"));
     clickText("CLOSE");
@@ -126,7 +127,8 @@ TEST_F(DesktopSharing, ALostContextAndADeadServerAreReportedAndLeaveAWayOn)
 
 TEST_F(DesktopSharing, ChromeOnAMacSharesTheFaceAloneAndAtOnce)
 {
-    machine.page.emplace().agent = "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) Chrome/120.0 Safari/537.36";
+    machine.page.emplace();
+    machine.system().name = "Macintosh";
     reachMainScreen();
     makeFace();
     clickDrawing("SHARE");

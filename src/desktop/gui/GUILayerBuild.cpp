@@ -23,7 +23,7 @@ namespace {
 using Column::MARGIN;
 
 /// From the top of the capture menus to that of the bottom row.
-constexpr double MENU_RISE = 30;
+constexpr double MENU_RISE = 31;
 
 } // namespace
 
