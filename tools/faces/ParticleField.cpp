@@ -20,7 +20,7 @@ constexpr float FAINTEST = 0.015f;
 /// At 1 a particle takes all the light of the cells passed over around it; below, the face dims as it thins out.
 constexpr float INHERITANCE = 0.8f;
 /// Brings the highlights up to those of a user's picture, which is levelled to reach white.
-constexpr float GAIN = 1.25f;
+constexpr float GAIN = 1.5f;
 constexpr float SHARPENING = 0.6f;
 
 vec2 placeOf(int column, int row)

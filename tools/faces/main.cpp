@@ -1,4 +1,5 @@
 #include "common/Files.h"
+#include "faces/Halo.h"
 #include "faces/ParticleField.h"
 #include "faces/Pictures.h"
 #include "faces/Portrait.h"
@@ -10,9 +11,14 @@ using namespace glimmora::tools;
 
 int main(int count, char** arguments)
 try {
+    if (count == 3 && arguments[1] == std::string_view("halo")) {
+        writeFile(arguments[2], makeHalo());
+        return 0;
+    }
+
     const std::string what = count == 5 ? arguments[1] : "";
     if (!std::set<std::string>{"field", "depth", "photograph"}.contains(what))
-        throw std::invalid_argument("usage: make-faces field|depth|photograph ANATOMY SITTER OUTPUT");
+        throw std::invalid_argument("usage: make-faces field|depth|photograph ANATOMY SITTER OUTPUT, or halo OUTPUT");
     const Sitter sitter = readSitter(arguments[3]);
     const Head head = sculptHead(readAnatomy(arguments[2]), sitter);
     const std::filesystem::path output = arguments[4];

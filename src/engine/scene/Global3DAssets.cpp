@@ -34,6 +34,8 @@ std::shared_ptr<PointLight> makeLight()
     light->diffuse = 3;
     light->specular = 3;
     light->z = 100;
+    // About as far as the headband, whose lining would otherwise outshine the face.
+    light->halfDistance = 240;
     return light;
 }
 

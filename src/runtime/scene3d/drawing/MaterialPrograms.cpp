@@ -56,6 +56,7 @@ uniform vec3 lightPlace;
 uniform vec3 lightDiffuse;
 uniform vec3 lightSpecular;
 uniform float lightAmbient;
+uniform float lightFalloff;
 uniform sampler2D colourMap;
 uniform sampler2D normalMap;
 uniform samplerCube environment;
@@ -90,11 +91,12 @@ void main()
 #endif
     n = normalize(n);
     vec3 toEye = normalize(eye - placeAndCover.xyz);
-    vec3 toLight = normalize(lightPlace - placeAndCover.xyz);
+    vec3 wayToLight = lightPlace - placeAndCover.xyz;
+    vec3 toLight = normalize(wayToLight);
 
     float lit = max(dot(n, toLight), 0.0);
     float highlight = pow(max(dot(n, normalize(toEye + toLight)), 1e-4), gloss);
-    vec3 diffuse = lightDiffuse * lit;
+    vec3 diffuse = lightDiffuse * lit / (1.0 + lightFalloff * dot(wayToLight, wayToLight));
     vec3 shine = lightSpecular * highlight * lit;
 #if ENVIRONMENT
     float grazing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
@@ -121,6 +123,7 @@ void setLight(ShaderProgram& program, const PointLight* light)
     program.set("lightPlace", light ? glm::vec3(light->sceneTransform()[3]) : glm::vec3(0));
     program.set("lightDiffuse", colour * strength(&PointLight::diffuse));
     program.set("lightSpecular", colour * strength(&PointLight::specular));
+    program.set("lightFalloff", light ? static_cast<float>(std::pow(light->halfDistance, -2)) : 0.f);
     program.set("lightAmbient", strength(&PointLight::ambient));
 }
 

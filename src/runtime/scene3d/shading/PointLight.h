@@ -3,6 +3,8 @@
 #include "runtime/core/Numbers.h"
 #include "runtime/scene3d/graph/ObjectContainer3D.h"
 
+#include <limits>
+
 namespace glimmora {
 
 /// A light that shines from its place in the scene on the materials that pick it.
@@ -13,6 +15,8 @@ public:
     double ambient = 0;
     double diffuse = 1;
     double specular = 1;
+    /// Where its diffuse light has fallen to a half. It falls with the square of the distance from there on.
+    double halfDistance = std::numeric_limits<float>::max();
 };
 
 /// The light that a material is lit by.
