@@ -48,7 +48,8 @@ std::string makeHalo()
             for (int count = static_cast<int>(share + random()); count > 0; --count) {
                 const glm::vec2 normal = outwards * glm::mix(SHORTEST_NORMAL, LONGEST_NORMAL, random());
                 const std::uint8_t depth = toByte(FRONT + THICKNESS * random()), grey = GREYS[engine() % GREYS.size()];
-                frame.records.push_back({toByte(column), toByte(row), depth, toByte(FieldRecord::FLAT_NORMAL + normal.x),
+                frame.records.push_back({toByte(column), toByte(row), depth,
+                                         toByte(FieldRecord::FLAT_NORMAL + normal.x),
                                          toByte(FieldRecord::FLAT_NORMAL + normal.y), grey, grey, grey});
             }
         }
