@@ -10,6 +10,8 @@ namespace {
 
 constexpr LabelStyle TEXT{.size = 50, .colour = WHITE, .weight = Weight::Book};
 constexpr double TEXT_GAP = 14, SEPARATOR_GAP = 18, SHRUNK_MARGIN = 20;
+/// Without the toolbar the texts may lie over a white photo.
+constexpr GlowFilter SHADOW{.colour = BLACK, .alpha = 0.8, .blurX = 10, .blurY = 10, .strength = 2};
 
 /// Its origin is at the top of a row of that height.
 std::shared_ptr<ButtonBase> makeButton(const CaptureRow::Entry& entry, double rowHeight)
@@ -20,6 +22,7 @@ std::shared_ptr<ButtonBase> makeButton(const CaptureRow::Entry& entry, double ro
     const double textX = plain ? 0 : button->width() + TEXT_GAP;
     const auto label = button->addChild(makeLabel(Content::text(entry.text), TEXT));
     label->setPosition(textX, roundHalfUp((rowHeight - label->height()) / 2));
+    label->setGlow(SHADOW);
     button->graphics().hitRect(button->localBounds());
     button->setAutoAlpha(1);
     return button;
