@@ -8,6 +8,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -18,11 +19,12 @@ export const AUTOPLAY = '--autoplay-policy=no-user-gesture-required';
 const SOFTWARE_GL = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 /** Generous, for a page that draws in software on a busy machine. */
 const PATIENCE = 120_000;
+const POLL = 200;
 
 const endings = new WeakMap();
 
 /** Like `t.after`, but latest first, and a step that fails does not keep the others from running. */
-function atEnd(t, step) {
+export function atEnd(t, step) {
     if (!endings.has(t)) {
         endings.set(t, []);
         t.after(async () => {
@@ -32,6 +34,31 @@ function atEnd(t, step) {
         });
     }
     endings.get(t).unshift(step);
+}
+
+/** Resolves to the first truthy result of `probe`. `what` names it, should it never come. */
+export async function until(what, probe) {
+    for (const end = Date.now() + PATIENCE; Date.now() < end; await sleep(POLL)) {
+        const result = await probe();
+        if (result) return result;
+    }
+    assert.fail(`Waited in vain for ${what}`);
+}
+
+/** A folder that is removed at the end of the test `t`. */
+export function temporaryFolder(t) {
+    const folder = mkdtempSync(join(tmpdir(), 'glimmora-'));
+    atEnd(t, () => rmSync(folder, { recursive: true, force: true, maxRetries: 5 }));
+    return folder;
+}
+
+/** A mono WAV file of a sine. */
+export function toneFile(hertz, seconds, rate = 32_000) {
+    const samples = new Int16Array(rate * seconds).map((_, n) => 20_000 * Math.sin((2 * Math.PI * hertz * n) / rate));
+    const size = samples.byteLength;
+    const parts = ['RIFF', [size + 36], 'WAVEfmt ', [16, 0x10001, rate, rate * 2, 0x100002], 'data', [size]];
+    const header = parts.map((part) => Buffer.from(Array.isArray(part) ? Uint32Array.from(part).buffer : part));
+    return Buffer.concat([...header, Buffer.from(samples.buffer)]);
 }
 
 /** Starts a server that lasts as long as the test `t`, and resolves to the line that it prints once it listens. */

@@ -1,0 +1,126 @@
+// A real portrait on its way to a particle face, in the desktop build.
+
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { PLACES, PORTRAIT, alignEyes, choosePhoto, clickWhenReady, hover, untilOwnFace } from './desktop.js';
+import { likeness } from './likeness.js';
+import { AUTOPLAY, newPage, openPage, pixelStatistics, saveScreen, startServer, temporaryFolder, until } from './support.js';
+
+const FAKE_CAMERA = '--use-fake-device-for-media-stream';
+/** The likeness that counts as the same person. */
+const RECOGNISED = 0.45;
+
+/** Runs in the page: notes the camera's tracks and the program's memory. */
+function watch() {
+    window.tracks = [];
+    const { getUserMedia } = MediaDevices.prototype;
+    MediaDevices.prototype.getUserMedia = async function (wish) {
+        const media = await getUserMedia.call(this, wish).catch((error) => {
+            window.refusal = error.name;
+            throw error;
+        });
+        window.tracks.push(...media.getTracks());
+        return media;
+    };
+    const { grow } = WebAssembly.Memory.prototype;
+    WebAssembly.Memory.prototype.grow = function (pages) {
+        window.memory = this;
+        return grow.call(this, pages);
+    };
+}
+
+/** A blank page that draws a quarter of the pixels, and what starts the program in it. */
+async function prepare(t, args = [], context = {}) {
+    const { url } = await startServer(t);
+    const page = await newPage(t, { args: [AUTOPLAY, ...args], deviceScaleFactor: 0.5, ...context });
+    await page.addInitScript(watch);
+    return { page, start: () => openPage(page, url) };
+}
+
+/** The portrait, scaled and placed in a JPEG of another size. */
+async function recompose(page, { width, height, scale, left = 0, top = 0 }) {
+    const draw = async ([file, width, height, scale, left, top]) => {
+        const picture = await createImageBitmap(new Blob([Uint8Array.from(atob(file), (c) => c.charCodeAt(0))]));
+        const canvas = Object.assign(document.createElement('canvas'), { width, height });
+        const context = canvas.getContext('2d', { willReadFrequently: true });
+        context.drawImage(picture, left, top, picture.width * scale, picture.height * scale);
+        return canvas.toDataURL('image/jpeg').split(',')[1];
+    };
+    const jpeg = await page.evaluate(draw, [readFileSync(PORTRAIT.path, 'base64'), width, height, scale, left, top]);
+    const eyes = PORTRAIT.eyes.map(([x, y]) => [left + x * scale, top + y * scale]);
+    return { width, height, eyes, file: { name: 'me.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(jpeg, 'base64') } };
+}
+
+async function expectPortrait(t, page, name) {
+    await untilOwnFace(page);
+    await until('the portrait in particles', async () => {
+        const score = await likeness(page, PORTRAIT);
+        t.diagnostic(`likeness ${score.toFixed(2)}`);
+        await saveScreen(page, name);
+        return score > RECOGNISED;
+    });
+}
+
+test('a photo becomes a recognisable, upright face', async (t) => {
+    const { page, start } = await prepare(t, [FAKE_CAMERA]);
+    await start();
+    await hover(page, PLACES.upload);
+    const stranger = await likeness(page, PORTRAIT);
+    t.diagnostic(`the built-in face's likeness ${stranger.toFixed(2)}`);
+    await saveScreen(page, 'page-face-stranger');
+    assert.ok(stranger < RECOGNISED);
+
+    await choosePhoto(page, PORTRAIT.path);
+    await alignEyes(page, PORTRAIT);
+    await expectPortrait(t, page, 'page-face-from-photo');
+});
+
+test('a webcam shot does too, and the camera is released', async (t) => {
+    const video = join(temporaryFolder(t), 'camera.mjpeg');
+    const args = [FAKE_CAMERA, `--use-file-for-fake-video-capture=${video}`];
+    const { page, start } = await prepare(t, args, { permissions: ['camera'] });
+    const frame = await recompose(page, { width: 640, height: 480, scale: 1.2, top: -15 });
+    writeFileSync(video, frame.file.buffer);
+    await start();
+    await clickWhenReady(page, PLACES.webcam);
+
+    // In the mirror, the blue wall is on the left.
+    await until('the preview', async () => {
+        const [red, , blue] = (await pixelStatistics(page, { x: 410, y: 480, width: 30, height: 40 })).mean;
+        return blue > 150 && blue > red;
+    });
+    const states = () => page.evaluate(() => window.tracks.map((track) => track.readyState));
+    assert.deepEqual(await states(), ['live']);
+    await page.mouse.click(640, 300);
+    await alignEyes(page, frame);
+    assert.deepEqual(await states(), ['ended']);
+    await expectPortrait(t, page, 'page-face-from-webcam');
+});
+
+test('after a refused camera, a photo of 24 megapixels gets through and leaves its memory free', async (t) => {
+    const { page, start } = await prepare(t, [FAKE_CAMERA, '--deny-permission-prompts']);
+    const photo = await recompose(page, { width: 4608, height: 5400, scale: 9 });
+    await start();
+    await clickWhenReady(page, PLACES.webcam);
+    await page.waitForFunction(() => window.refusal === 'NotAllowedError');
+    await hover(page, PLACES.upload);
+    await hover(page, PLACES.webcam, false);
+
+    // A page's memory never shrinks. If the first photo's is free, the second one fits into it.
+    const megabytes = async () => {
+        await hover(page, PLACES.continue);
+        return page.evaluate(() => window.memory.buffer.byteLength / 2 ** 20);
+    };
+    await choosePhoto(page, photo.file);
+    const first = await megabytes();
+    await choosePhoto(page, photo.file, PLACES.back);
+    await hover(page, PLACES.back, false);
+    const second = await megabytes();
+    t.diagnostic(`memory ${first} MiB, then ${second} MiB`);
+    assert.ok(second - first < 20);
+
+    await alignEyes(page, photo);
+    await expectPortrait(t, page, 'page-face-from-large-photo');
+});
