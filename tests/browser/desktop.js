@@ -14,7 +14,7 @@ export const PORTRAIT = {
 };
 
 export const PLACES = {
-    upload: [1020, 680],
+    upload: [1090, 680],
     webcam: [1190, 680],
     back: [600, 690],
     continue: [670, 690],

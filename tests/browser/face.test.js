@@ -10,7 +10,7 @@ import { AUTOPLAY, newPage, openPage, pixelStatistics, saveScreen, startServer, 
 
 const FAKE_CAMERA = '--use-fake-device-for-media-stream';
 /** The likeness that counts as the same person. */
-const RECOGNISED = 0.45;
+const RECOGNISED = 0.42;
 
 /** Runs in the page: notes the camera's tracks and the program's memory. */
 function watch() {

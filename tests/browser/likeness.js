@@ -64,6 +64,7 @@ async function compare([screenFile, portraitFile, eyes]) {
 
 /** How well the features in the middle of the page match those of the upright portrait: a correlation, 1 at best. */
 export async function likeness(page, { path, eyes }) {
+    await page.mouse.move(640, 360); // the head turns with the pointer
     const files = [await page.screenshot(), readFileSync(path)].map((file) => file.toString('base64'));
     return page.evaluate(compare, [...files, eyes]);
 }
