@@ -9,6 +9,7 @@ constexpr const char* PAGE = R"(<!doctype html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Glimmora</title>
+<link rel="icon" href="data:,">
 <body style="margin: 40vh 0 0; background: #000; color: #999; font: 16px sans-serif; text-align: center">
 <p>You can close this window.</p>
 <script>
