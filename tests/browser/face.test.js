@@ -5,12 +5,10 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { PLACES, PORTRAIT, alignEyes, choosePhoto, clickWhenReady, hover, untilOwnFace } from './desktop.js';
-import { likeness } from './likeness.js';
+import { RECOGNISED, likeness } from './likeness.js';
 import { AUTOPLAY, newPage, openPage, pixelStatistics, saveScreen, startServer, temporaryFolder, until } from './support.js';
 
 const FAKE_CAMERA = '--use-fake-device-for-media-stream';
-/** The likeness that counts as the same person. */
-const RECOGNISED = 0.42;
 
 /** Runs in the page: notes the camera's tracks and the program's memory. */
 function watch() {

@@ -2,6 +2,9 @@
 
 import { readFileSync } from 'node:fs';
 
+/** The likeness that counts as the same person. */
+export const RECOGNISED = 0.42;
+
 /** Runs in the page. */
 async function compare([screenFile, portraitFile, eyes]) {
     /** The part of a face that is compared, in eye distances from between the eyes, and the grid laid over it. */
