@@ -26,6 +26,19 @@ TEST_F(HostPageTest, DisablingStopsPictureAndMusicAndEnablingRestoresWhatWas)
     EXPECT_FALSE(music().playing());
 }
 
+TEST_F(HostPageTest, DisablingDuringTheIntroHoldsUntilThePageEnablesIt)
+{
+    launch();
+    page.invoke("disableVisualizer");
+    finishIntro();
+    EXPECT_FALSE(shell().active);
+    wait(3);
+    EXPECT_FALSE(shell().active || music().playing());
+    page.invoke("enableVisualizer");
+    wait(1);
+    EXPECT_TRUE(shell().active && music().playing());
+}
+
 TEST_F(HostPageTest, SwitchesByNumberAndScrollsToTheActiveLifestyle)
 {
     reachMainScreen();

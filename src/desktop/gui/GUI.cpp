@@ -9,6 +9,7 @@
 #include "foundation/content/LifeStyleState.h"
 #include "foundation/records/SongData.h"
 #include "platform/Platform.h"
+#include "runtime/core/FrameClock.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/DelayedCall.h"
 #include "runtime/tween/Tween.h"
@@ -40,13 +41,19 @@ void GUI::setupExternal()
 
     const auto enable = [this] {
         Main::singleton->active = true;
+        disabledInSilence_ = false;
         if (wasPlaying_)
             MusicPlayer::singleton->resume();
     };
     const auto disable = [this] {
         Main::singleton->active = false;
         pauseMusic();
+        disabledInSilence_ = !wasPlaying_;
     };
+    everyFrame(this, [this, disable] {
+        if (disabledInSilence_ && MusicPlayer::singleton->playing())
+            disable();
+    });
     page_ = make<HostPageBridge>(
         *page, HostPageBridge::Handlers{{this, enable}, {this, disable}, {this, &GUI::switchLifestyle}});
 }
@@ -93,6 +100,8 @@ void GUI::hideIntro(double delay)
 void GUI::onIntroGone()
 {
     introGone_ = true;
+    if (disabledInSilence_) // the shell has made itself active since
+        Main::singleton->active = false;
     if (!waitingLifestyle_.empty())
         guiLayer_->changeActiveSection(waitingLifestyle_);
     guiLayer_->animateIn();

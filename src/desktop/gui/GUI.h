@@ -92,6 +92,8 @@ private:
     const SongList* lastSongsLoaded_ = nullptr;
     bool firstTime_ = true;
     bool introGone_ = false;
+    /// The page has disabled the visualiser while no song played. One that is on its way is paused as it starts.
+    bool disabledInSilence_ = false;
     /// What the host page asked for during the intro.
     std::string_view waitingLifestyle_;
     std::shared_ptr<FaceTool> face_;
