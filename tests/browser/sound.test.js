@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { test } from 'node:test';
-import { AUTOPLAY, ROOT, newPage, serveProgram, startOtherSite, startProcess, startServer } from './support.js';
+import { AUTOPLAY, ROOT, newPage, serveProgram, startOtherSite, startProcess, startServer, toneFile } from './support.js';
 
 const [FAKE, SPECTRUM, EXTRACT, FULL_ON] = ['modeFake', 'modeComputesPectrum', 'modeExtract', 'modeFullOn'];
 const TONE_BAND = 12;
@@ -17,16 +17,8 @@ const SONG = Buffer.concat([TAG, readFileSync('/usr/share/games/asc/music/machin
 const SONG_SECONDS = 291;
 const LIMIT = { timeout: 120_000 };
 
-/** A mono WAV file at 32 kHz of a sine in the middle of TONE_BAND. */
-function tone(seconds) {
-    const [rate, hertz] = [32_000, (TONE_BAND * 11_025) / 64];
-    const sine = (_, n) => 20_000 * Math.sin((2 * Math.PI * hertz * n) / rate);
-    const samples = Int16Array.from({ length: rate * seconds }, sine);
-    const size = samples.byteLength;
-    const parts = ['RIFF', [size + 36], 'WAVEfmt ', [16, 0x10001, rate, rate * 2, 0x100002], 'data', [size]];
-    const header = parts.map((part) => Buffer.from(Array.isArray(part) ? Uint32Array.from(part).buffer : part));
-    return Buffer.concat([...header, Buffer.from(samples.buffer)]);
-}
+/** A tone in the middle of TONE_BAND. */
+const tone = (seconds) => toneFile((TONE_BAND * 11_025) / 64, seconds);
 
 /** Resolves to the address at which a glimmora-server of its own serves that file. */
 async function serve(t, name, content) {

@@ -1,0 +1,128 @@
+// The desktop build from its first frame on, in the product page and in the window.
+
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { ROOT, loseAndRestoreContext, toneFile, until } from './support.js';
+import { blue, copySite, orange, red, untilFace, visitPage, yellow } from './visit.js';
+import { visitWindow } from './window.js';
+
+const SIZE = { width: 800, height: 500 };
+const LIFESTYLES = [
+    { id: 'arvello', tint: red, song: 'AR-Amber Mile.mp3', button: [39, 92] },
+    { id: 'tessmar', tint: blue, song: 'TS-Night Ferry.mp3', button: [88, 92] },
+    { id: 'kindro', tint: yellow, song: 'KD-Paper Crown.mp3', button: [137, 92] },
+    { id: 'voskel', tint: orange, song: 'VK-Fault Line.mp3', button: [186, 92] },
+];
+const [ARVELLO, TESSMAR, KINDRO, VOSKEL] = LIFESTYLES;
+const [SHORT_SONG, SHORT_SECONDS, SONG_AFTER] = ['AR-Rooftop Weather.mp3', 2, 'AR-Open Windows.mp3'];
+
+const [FIRST_SONG, SECOND_SONG] = [[660, 251], [660, 289]];
+const LAST_SONG_TITLE = { x: 636, y: 314, width: 80, height: 10 };
+const FULL_SCREEN = [100, 137];
+const SEE_MORE = [100, 460];
+const SEE_MORE_TEXT = { x: 56, y: 455, width: 100, height: 10 };
+
+const untilSong = (visit, song) => until(song ?? 'silence', async () => (await visit.song()) === song);
+const untilText = (visit, clip) => until('a text', async () => Math.min(...(await visit.colour(clip))) > 35);
+
+async function untilShown(visit, { song, tint }) {
+    await untilSong(visit, song);
+    await untilFace(visit, SIZE, tint);
+}
+
+/** A button ignores clicks while it comes in, so one that has had no effect for a long time is made again. */
+async function clickUntil(visit, point, what, probe, { patience = 10_000 } = {}) {
+    let clicked = -Infinity;
+    await until(what, async () => {
+        if (await probe()) return true;
+        if (Date.now() - clicked < patience) return false;
+        await visit.click(...point);
+        clicked = Date.now();
+    });
+}
+
+function clickForSong(visit, point, song, options) {
+    return clickUntil(visit, point, song ?? 'silence', async () => (await visit.song()) === song, options);
+}
+
+/** The steps that the page and the window share. They end on Arvello. */
+async function journey(visit) {
+    // The intro leads to a lit face and its song.
+    await visit.start();
+    await untilShown(visit, ARVELLO);
+
+    // Songs pause, go on, change, and follow one another.
+    await untilText(visit, LAST_SONG_TITLE);
+    await clickForSong(visit, FIRST_SONG, null);
+    await clickForSong(visit, FIRST_SONG, ARVELLO.song);
+    await clickUntil(visit, SECOND_SONG, 'another song', async () => [SHORT_SONG, SONG_AFTER].includes(await visit.song()));
+    await untilSong(visit, SONG_AFTER);
+
+    // Each lifestyle brings its face and its song.
+    for (const lifestyle of [KINDRO, TESSMAR, VOSKEL, ARVELLO]) {
+        // Picking the same lifestyle again does no harm.
+        await clickForSong(visit, lifestyle.button, lifestyle.song, { patience: 500 });
+        await untilShown(visit, lifestyle);
+    }
+
+    // Esc leaves full screen, and "see more" comes back.
+    await clickUntil(visit, FULL_SCREEN, 'full screen', visit.isFullScreen);
+    await visit.press('Escape');
+    await until('the end of full screen', async () => !(await visit.isFullScreen()));
+    await untilText(visit, SEE_MORE_TEXT);
+}
+
+test('window: the intro, the songs, the lifestyles and full screen', async (t) => {
+    await journey(await visitWindow(t, copySite(t), SIZE, { songSeconds: { [SHORT_SONG]: SHORT_SECONDS } }));
+});
+
+test('page: the same, and then the bridge and a lost context', async (t) => {
+    const site = copySite(t);
+    writeFileSync(join(site, 'assets/music', SHORT_SONG), toneFile(440, SHORT_SECONDS));
+    const visit = await visitPage(t, site, SIZE);
+    const { page } = visit;
+    await journey(visit);
+
+    // The page switches, disables and enables it.
+    await page.evaluate(() => visualiser.switchVisualizer(2));
+    await untilShown(visit, TESSMAR);
+    await page.evaluate(() => visualiser.disableVisualizer());
+    await untilSong(visit, null);
+    await page.evaluate(() => visualiser.enableVisualizer());
+    await untilSong(visit, TESSMAR.song);
+
+    // "See more" scrolls to the line, which stops the music until a link leads back.
+    await clickUntil(visit, SEE_MORE, 'scrolling', () => page.evaluate(() => scrollY > 0));
+    await page.waitForFunction((id) => {
+        const top = document.getElementById(id).getBoundingClientRect().top;
+        return document.activeElement.id === id && top > 0 && top <= bar.offsetHeight;
+    }, TESSMAR.id);
+    await untilSong(visit, null);
+
+    await page.getByRole('link', { name: 'See Kindro play' }).click();
+    await page.waitForFunction(() => scrollY === 0);
+    await untilShown(visit, KINDRO);
+
+    // The picture comes back after a lost context.
+    await loseAndRestoreContext(page);
+    await untilShown(visit, KINDRO);
+    await untilText(visit, SEE_MORE_TEXT);
+});
+
+test('page: where sound is blocked it asks for one click, which lights the face', async (t) => {
+    const visit = await visitPage(t, join(ROOT, 'build/site'), SIZE, { args: [] });
+    const { page } = visit;
+    // Until the click the test runs nothing in the page, for that would count as a gesture.
+    await page.addInitScript(() => {
+        const report = ([{ target }]) => target.id === 'sound' && console.info(target.hidden ? 'free' : 'blocked');
+        new MutationObserver(report).observe(document, { subtree: true, attributeFilter: ['hidden'] });
+    });
+    const said = (text) => page.waitForEvent('console', (message) => message.text() === text);
+    await Promise.all([said('blocked'), page.waitForRequest('**/assets/music/*'), page.goto(visit.url)]);
+
+    await Promise.all([said('free'), visit.click(SIZE.width / 2, SIZE.height - 65)]);
+    await untilShown(visit, ARVELLO);
+    assert.ok(await page.getByRole('button', { name: 'Click for sound' }).isHidden());
+});
