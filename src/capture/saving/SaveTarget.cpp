@@ -5,6 +5,8 @@
 #include "runtime/picture/Picture.h"
 #include "runtime/tween/DelayedCall.h"
 
+#include <fmt/format.h>
+
 namespace glimmora {
 
 namespace {
@@ -17,10 +19,9 @@ void SaveTarget::save(const Picture* picture)
 {
     if (!picture)
         return delayedCall(0, this, [this] { report(SaveOutcome::Failed); });
-    const std::string name = std::string(Desktop::DEFAULT_FILENAME) + " " + LifeStyleState::getActiveLifeStyle();
-    saving_ =
-        (platform().dialogs().*store_)(name + ".jpg", platform().codec().encodeJpeg(picture->pixels(), JPEG_QUALITY),
-                                       Callback<SaveOutcome>(this, &SaveTarget::report));
+    const std::string name = fmt::format("{} {}.jpg", Desktop::DEFAULT_FILENAME, LifeStyleState::getActiveLifeStyle());
+    saving_ = (platform().dialogs().*store_)(name, platform().codec().encodeJpeg(picture->pixels(), JPEG_QUALITY),
+                                             Callback<SaveOutcome>(this, &SaveTarget::report));
 }
 
 void SaveTarget::report(SaveOutcome outcome)
