@@ -7,6 +7,7 @@
 #include "engine/tuning/bound/VisHSlider.h"
 #include "foundation/config/GlobalSettings.h"
 #include "foundation/input/StageKeyBoard.h"
+#include "runtime/controls/ControlStyle.h"
 
 namespace glimmora {
 namespace {
@@ -43,6 +44,10 @@ void GUIDebugGlimmora::initControls()
     addLayerSliders(all);
     addCommandButtons(all);
     addSelectors(all);
+    // The build's navigation lies in the same corner, and must neither show nor take clicks between the controls.
+    const double plateWidth = topLeft->children().front()->width() + 2 * SubGUI::SPACING;
+    const double plateHeight = topLeft->getBounds(*topLeft).bottom() + SubGUI::SPACING;
+    topLeft->graphics().fillRect({0, 0, plateWidth, plateHeight}, ControlStyle::WELL);
     GUIDebug::initControls();
 }
 
