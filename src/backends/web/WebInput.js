@@ -87,6 +87,10 @@ export class WebInput {
     }
 
     #onKeyDown(event) {
+        // Browsers do this themselves and keep the key, unless the page has locked it or the browser has no frame.
+        if (event.key === 'Escape' && this.#container.matches(':fullscreen'))
+            return void document.exitFullscreen().catch(() => {});
+
         this.#heldKeys.add(event.keyCode);
         const used = this.#client.onKey(true, event.keyCode, WebInput.#modifiers(event));
         // Ctrl with Alt is how some systems report AltGr.
