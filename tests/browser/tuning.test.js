@@ -22,8 +22,6 @@ async function choose(visit, boxY, row) {
 const slide = (visit, sliderY, share) => visit.click(4 + 400 * share, sliderY);
 
 async function openPanel(visit) {
-    await visit.start();
-    await untilFace(visit, SIZE, red);
     // In a page the keys are the visualiser's only once it has the focus.
     await visit.click(SIZE.width / 2, SIZE.height / 2);
     await visit.press('Tab');
@@ -34,6 +32,8 @@ for (const [place, visitIt] of [['page', visitPage], ['window', visitWindow]]) {
     test(`${place}: a tuned preset is saved, and is there after a restart`, async (t) => {
         const site = copySite(t);
         const visit = await visitIt(t, site, SIZE);
+        await visit.start();
+        await untilFace(visit, SIZE, red);
         await openPanel(visit);
         await choose(visit, PRESETS, KINDRO);
         await untilFace(visit, SIZE, yellow);
@@ -57,8 +57,8 @@ for (const [place, visitIt] of [['page', visitPage], ['window', visitWindow]]) {
         const turnedLayers = presets().map((preset) => preset.match(/<TransformData[^>]* rotationZ="90"/g)?.length ?? 0);
         assert.deepEqual([turnedLayers[KINDRO], turnedLayers[NEW_PRESET]], [0, 2]);
 
-        await openPanel(visit);
-        await choose(visit, PRESETS, NEW_PRESET);
+        // The document also keeps which preset was the current one.
+        await visit.start();
         await untilFace(visit, SIZE, blue);
     });
 }

@@ -26,7 +26,7 @@ export function untilFace(visit, { width, height }, isTint) {
     });
 }
 
-export const red = ([r, g, b]) => r > 1.5 * Math.max(g, b);
+export const red = ([r, g, b]) => r > 1.3 * g && g < 1.3 * b;
 export const orange = ([r, g, b]) => r > g && g > 1.3 * b;
 export const yellow = ([r, g, b]) => Math.min(r, g) > 1.3 * b;
 export const blue = ([r, , b]) => b > 1.1 * r;
