@@ -12,7 +12,7 @@ const SIZE = { width: 1280, height: 720 };
 const [PRESETS, LAYERS] = [13, 57];
 const [KINDRO, NEW_PRESET] = [3, 5];
 const [COPY, PASTE, DUPLICATE_PRESET] = [[51, 173], [150, 173], [1176, 89]];
-const [ROTATION_Z, ADD_BLUE] = [443, 555];
+const [ROTATION_Z, ADD_RED, ADD_BLUE] = [443, 495, 555];
 
 async function choose(visit, boxY, row) {
     await visit.click(104, boxY);
@@ -42,6 +42,7 @@ for (const [place, visitIt] of [['page', visitPage], ['window', visitWindow]]) {
         await visit.type('after dark');
         await visit.press('Enter');
         await choose(visit, LAYERS, 0);
+        await slide(visit, ADD_RED, 0.01);
         await slide(visit, ADD_BLUE, 0.99);
         await untilFace(visit, SIZE, blue);
 
