@@ -19,6 +19,8 @@ namespace {
 
 /// The spinner grows to twice its size between these two heights of the screen.
 constexpr double SMALL_SCREEN = 960, LARGE_SCREEN = 2048;
+/// Below the chooser's buttons and above the footer, as a share of the height.
+constexpr double MESSAGE_LEVEL = 0.82;
 
 std::shared_ptr<PlayerSelectorAndroid> makeChooser()
 {
@@ -103,7 +105,7 @@ void Player::showSpinner()
 
 void Player::tell(std::string_view messageKey)
 {
-    showPassingMessage(Content::text(messageKey));
+    showPassingMessage(Content::text(messageKey), MESSAGE_LEVEL);
 }
 
 void Player::resize(int width, int height)

@@ -16,7 +16,6 @@ protected:
     virtual void animatedIn();
     virtual void animatedOut();
 
-private:
     std::shared_ptr<Sprite> container_;
 };
 

@@ -4,8 +4,9 @@
 
 namespace glimmora {
 
-/// Shows a Confirmation in the middle of the stage for a few seconds, above everything and deaf to the pointer.
+/// Shows a Confirmation on the stage for a few seconds, above everything and deaf to the pointer.
 /// It is for a view that has to say why it is leaving: the message outlives whoever asked for it.
-void showPassingMessage(const std::string& text);
+/// `level` is how far down its middle lies, as a share of the stage's height.
+void showPassingMessage(const std::string& text, double level = 0.5);
 
 } // namespace glimmora

@@ -9,6 +9,8 @@
 #include "runtime/tween/Tween.h"
 #include "toolkit/touch/IconButtonMusicNoteMobile.h"
 
+#include <algorithm>
+
 namespace glimmora {
 namespace {
 
@@ -18,6 +20,8 @@ constexpr double TITLE_LEADING = -4;
 
 constexpr double DESIGN_HEIGHT = 960, NOTE_TOP = 208, ROW_TOP = 428;
 constexpr double TITLE_BELOW_NOTE = 84;
+/// The room that the note and the title keep above the buttons, when the phone lies on its side.
+constexpr double LEAST_HEADING = 180;
 constexpr double BUTTON_GAP = 72;
 
 std::shared_ptr<TextField> makeTitle()
@@ -60,9 +64,9 @@ void PlayerSelectorAndroid::resize(int width, int height)
     const auto place = [width](DisplayObject& part, double top) {
         part.setPosition(roundHalfUp(width / 2.0 - part.localBounds().centre().x), top);
     };
-    place(*musicNote_, roundHalfUp(NOTE_TOP * height / DESIGN_HEIGHT));
-    place(*title_, musicNote_->y() + TITLE_BELOW_NOTE);
     place(*btnContainer, ROW_TOP * height / DESIGN_HEIGHT);
+    place(*musicNote_, roundHalfUp(std::min(NOTE_TOP * height / DESIGN_HEIGHT, btnContainer->y() - LEAST_HEADING)));
+    place(*title_, musicNote_->y() + TITLE_BELOW_NOTE);
 }
 
 void PlayerSelectorAndroid::animateIn(double duration, double delay)

@@ -48,6 +48,9 @@ void List::resize(int width, int height)
 {
     for (const auto& item : itemVector_)
         item->resize(width, height);
+
+    // A row is closed by the top edge of the next, and the last one by this line.
+    graphics().clear().fillRect({0, this->height(), static_cast<double>(width), 1}, ListItem::BORDER_COLOR);
 }
 
 std::string List::streamAt(int index) const
