@@ -7,7 +7,7 @@ import { PHONE, newPage, openPage, pixelStatistics, saveScreen, startProcess, st
 /** CSS pixels to one unit of the stage, which is 640 × 1280 here. */
 const UNIT = PHONE.viewport.width / 640;
 const STREAMING = [464, 679];
-const LIFESTYLE = [180, 440];
+const LIFESTYLE = [180, 455];
 const SONG_BUTTON = [580, 1220];
 const CLEAR = [580, 138];
 const PREVIOUS = [210, 1227];

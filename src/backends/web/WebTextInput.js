@@ -12,7 +12,8 @@ export class WebTextInput {
 
     constructor(host) {
         this.#host = host;
-        this.#face = new FontFace(WebTextInput.#FACE, host.builtIn['assets/builtin/book.otf']);
+        this.#face = new FontFace(WebTextInput.#FACE, `url("${host.folder}assets/builtin/book.otf")`);
+        this.#face.load().catch(() => {}); // the next of the families will do
         document.fonts.add(this.#face);
     }
 

@@ -34,7 +34,8 @@ private:
         const Stage& stage = *Stage::singleton;
         const double scale = globalSettings().flavour == Flavour::DESKTOP ? 1 : PHONE_SCALE;
         setScale(std::min(scale, (stage.stageWidth() - 2 * MARGIN) / localBounds().width));
-        setPosition(roundHalfUp((stage.stageWidth() - width()) / 2), roundHalfUp(stage.stageHeight() * level_ - height() / 2));
+        setPosition(roundHalfUp((stage.stageWidth() - width()) / 2),
+                    roundHalfUp(stage.stageHeight() * level_ - height() / 2));
     }
 
     double level_;
