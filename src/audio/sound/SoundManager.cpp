@@ -7,6 +7,7 @@
 #include "runtime/core/Run.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace glimmora {
 namespace {
@@ -65,6 +66,11 @@ std::shared_ptr<Audible> audibleOf(const SoundManager::Target& target)
 }
 
 } // namespace
+
+SoundManager::SoundManager()
+{
+    throw std::logic_error("First Rule Of SoundManager = Do not instantiate SoundManager");
+}
 
 ControlPtr SoundManager::play(const SoundAsset& asset, const SoundVars& options)
 {

@@ -16,8 +16,8 @@ public:
     static constexpr double DEFAULT_VOLUME = 1;
     static constexpr double DEFAULT_RAMP = 0.5;
 
-    /// First Rule Of SoundManager = Do not instantiate SoundManager
-    SoundManager() = delete;
+    /// Throws.
+    SoundManager();
 
     static ControlPtr play(const SoundAsset& asset, const SoundVars& options);
     static ControlPtr play(const SoundAsset& asset, const SoundOptions& options = {});

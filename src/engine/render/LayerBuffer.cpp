@@ -10,12 +10,22 @@
 namespace glimmora {
 namespace {
 
-constexpr double FULL_CHANNEL = 255;
 constexpr double HUE_STEPS_PER_TURN = 180;
 
 glm::dvec3 triple(double x, double y, double z)
 {
     return {orZero(x), orZero(y), orZero(z)};
+}
+
+/// From shares of a full channel to whole levels, turned, and back.
+glm::dvec3 turned(glm::dvec3 colour, double hue)
+{
+    Color3D unclamped(WHITE, false, false);
+    unclamped.setR(toInt(colour.r * Color::FULL));
+    unclamped.setG(toInt(colour.g * Color::FULL));
+    unclamped.setB(toInt(colour.b * Color::FULL));
+    unclamped.rotateHue(-hue * HUE_STEPS_PER_TURN);
+    return glm::dvec3(unclamped.r(), unclamped.g(), unclamped.b()) / double{Color::FULL};
 }
 
 } // namespace
@@ -70,28 +80,10 @@ LayerBuffer::Colours LayerBuffer::getColorTransform(double alpha, double hue) co
 {
     const LayerData& d = *data_;
     const double strength = alpha * life_;
-    const int steps = toInt(-hue * HUE_STEPS_PER_TURN);
-    const auto multiplier =
-        turnMultiplier_(triple(d.colorMultiplierR, d.colorMultiplierG, d.colorMultiplierB) * strength, steps);
-    const auto offset = turnOffset_(triple(d.colorOffsetR, d.colorOffsetG, d.colorOffsetB) * strength, steps);
+    const auto multiplier = turned(triple(d.colorMultiplierR, d.colorMultiplierG, d.colorMultiplierB) * strength, hue);
+    const auto offset = turned(triple(d.colorOffsetR, d.colorOffsetG, d.colorOffsetB) * strength, hue);
     return {multiplier.r, multiplier.g, multiplier.b, orZero(d.colorMultiplierA) * strength,
             offset.r,     offset.g,     offset.b,     orZero(d.colorOffsetA) * strength};
-}
-
-glm::dvec3 LayerBuffer::HueTurn::operator()(glm::dvec3 colour, int steps)
-{
-    const glm::dvec3 levels = colour * FULL_CHANNEL;
-    const glm::ivec4 asked(toInt(levels.r), toInt(levels.g), toInt(levels.b), steps);
-    if (asked != asked_) {
-        Color3D unclamped(WHITE, false, false);
-        unclamped.setR(asked.r);
-        unclamped.setG(asked.g);
-        unclamped.setB(asked.b);
-        unclamped.rotateHue(steps);
-        asked_ = asked;
-        turned_ = glm::dvec3(unclamped.r(), unclamped.g(), unclamped.b()) / FULL_CHANNEL;
-    }
-    return turned_;
 }
 
 } // namespace glimmora

@@ -33,24 +33,11 @@ public:
     Colours getColorTransform(double alpha = 1, double hue = 0) const;
 
 private:
-    /// A turn takes up to 180 steps, and most frames ask for the same one as the last.
-    class HueTurn {
-    public:
-        /// From shares of a full channel to whole levels, turned, and back.
-        glm::dvec3 operator()(glm::dvec3 colour, int steps);
-
-    private:
-        glm::ivec4 asked_{0};
-        glm::dvec3 turned_{0};
-    };
-
     void takeSamples();
 
     std::shared_ptr<LayerData> data_;
     std::shared_ptr<ParticleFieldSamples> particleFieldSamples_;
     double life_ = 0;
-    mutable HueTurn turnMultiplier_;
-    mutable HueTurn turnOffset_;
 };
 
 } // namespace glimmora

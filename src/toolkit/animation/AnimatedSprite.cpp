@@ -82,7 +82,7 @@ void AnimatedSprite::setAnimationState(std::string_view state)
 {
     animationState_ = state;
     if (state == ANIMATION_STATE_ANIMATING_IN || state == ANIMATION_STATE_ANIMATING_OUT)
-        for (const auto& child : course().followers())
+        for (const auto& child : course().followers.living())
             child->setAnimationState(state);
 }
 
@@ -117,16 +117,16 @@ void AnimatedSprite::onEasedAnimationValueChange()
     // The state is "hidden" already when the last step of the way out is handed on, and those who followed that way
     // need it, or they would stay just short of their end.
     if (animationState_ == ANIMATION_STATE_HIDDEN)
-        for (const auto& child : out_.followers())
+        for (const auto& child : animatedOutChildren_.living())
             child->setAnimationValue(easedAnimationValue);
-    for (const auto& child : course().followers())
+    for (const auto& child : course().followers.living())
         child->setAnimationValue(easedAnimationValue);
 }
 
 void AnimatedSprite::setRampAnimation(double lead, double ramp, double tail, bool deep)
 {
     if (deep)
-        for (const auto& child : out_.followers())
+        for (const auto& child : animatedOutChildren_.living())
             child->setRampAnimation(lead, ramp, tail, deep);
     setRampAnimationIn(lead, ramp, tail);
     setRampAnimationOut(lead, ramp, tail);
@@ -149,7 +149,7 @@ void AnimatedSprite::setRamp(Course AnimatedSprite::*course, double lead, double
     // Without a tail the ramp must end at 1 exactly, which two rounded shares need not add up to.
     own.graphLinear.setRamp(lead / own.duration, tail == 0 && ramp > 0 ? 1 : ramp / own.duration);
     if (deep)
-        for (const auto& child : own.followers())
+        for (const auto& child : own.followers.living())
             child->setRamp(course, lead, ramp, tail, deep);
 }
 
@@ -192,25 +192,25 @@ void AnimatedSprite::createGraphicHitAreaRectangle(double margin)
     graphics().hitRect(localBounds().grown(margin, margin));
 }
 
-void AnimatedSprite::Course::include(AnimatedSprite& child)
+void AnimatedSprite::Followers::include(AnimatedSprite& child)
 {
     const auto same = [&](const auto& entry) { return entry.lock().get() == &child; };
-    if (std::none_of(children.begin(), children.end(), same))
-        children.push_back(share(child));
+    if (std::none_of(children_.begin(), children_.end(), same))
+        children_.push_back(share(child));
 }
 
-void AnimatedSprite::Course::exclude(AnimatedSprite& child)
+void AnimatedSprite::Followers::exclude(AnimatedSprite& child)
 {
-    std::erase_if(children, [&](const auto& entry) { return entry.expired() || entry.lock().get() == &child; });
+    std::erase_if(children_, [&](const auto& entry) { return entry.expired() || entry.lock().get() == &child; });
 }
 
-std::vector<std::shared_ptr<AnimatedSprite>> AnimatedSprite::Course::followers() const
+std::vector<std::shared_ptr<AnimatedSprite>> AnimatedSprite::Followers::living() const
 {
-    std::vector<std::shared_ptr<AnimatedSprite>> living;
-    for (const auto& entry : children)
+    std::vector<std::shared_ptr<AnimatedSprite>> alive;
+    for (const auto& entry : children_)
         if (auto child = entry.lock())
-            living.push_back(std::move(child));
-    return living;
+            alive.push_back(std::move(child));
+    return alive;
 }
 
 } // namespace glimmora

@@ -6,7 +6,7 @@
 #include "toolkit/animation/EasingNode.h"
 #include "toolkit/animation/LinearMapNode.h"
 
-#include <optional>
+#include <limits>
 
 namespace glimmora {
 
@@ -58,16 +58,16 @@ public:
     void setAnimationValueEasing(Ease ease) { animationValueEasing_ = ease; }
     /// These take the name of an EasingKernel.
     void setEasing(std::string_view name);
-    void setEasingIn(std::string_view name) { in_.graphEased.setEasing(name); }
-    void setEasingOut(std::string_view name) { out_.graphEased.setEasing(name); }
+    void setEasingIn(std::string_view name) { graphEasedIn_.setEasing(name); }
+    void setEasingOut(std::string_view name) { graphEasedOut_.setEasing(name); }
 
     /// Who follows this sprite. Its children of this class do so in both directions from the moment they are added.
     void includeChildInAnimate(AnimatedSprite& child);
-    void includeChildInAnimateIn(AnimatedSprite& child) { in_.include(child); }
-    void includeChildInAnimateOut(AnimatedSprite& child) { out_.include(child); }
+    void includeChildInAnimateIn(AnimatedSprite& child) { animatedInChildren_.include(child); }
+    void includeChildInAnimateOut(AnimatedSprite& child) { animatedOutChildren_.include(child); }
     void excludeChildFromAnimate(AnimatedSprite& child);
-    void excludeChildFromAnimateIn(AnimatedSprite& child) { in_.exclude(child); }
-    void excludeChildFromAnimateOut(AnimatedSprite& child) { out_.exclude(child); }
+    void excludeChildFromAnimateIn(AnimatedSprite& child) { animatedInChildren_.exclude(child); }
+    void excludeChildFromAnimateOut(AnimatedSprite& child) { animatedOutChildren_.exclude(child); }
     /// Follows the grandparent in place of the parent, if both are of this class.
     void passControlUpToParent();
 
@@ -83,20 +83,28 @@ protected:
     /// Hands the eased value to the followers. An override shows the value, and calls this.
     virtual void onEasedAnimationValueChange();
 
-private:
-    /// What the sprite keeps once for animating in and once for animating out.
-    struct Course {
-        explicit Course(const std::shared_ptr<LinearMapNode>& ramp) : graphLinear(*ramp), graphEased(ramp) {}
+    EasingNode graphEasedIn_{graphLinearIn};
+    EasingNode graphEasedOut_{graphLinearOut};
 
+private:
+    /// The sprites that follow this one in one direction, each once. It does not keep them alive.
+    class Followers {
+    public:
         void include(AnimatedSprite& child);
         void exclude(AnimatedSprite& child);
         /// A copy, for the followers' listeners may change the list.
-        std::vector<std::shared_ptr<AnimatedSprite>> followers() const;
+        std::vector<std::shared_ptr<AnimatedSprite>> living() const;
 
+    private:
+        std::vector<std::weak_ptr<AnimatedSprite>> children_;
+    };
+
+    /// What belongs to one of the two directions.
+    struct Course {
         LinearMapNode& graphLinear;
-        EasingNode graphEased;
+        const EasingNode& graphEased;
+        const Followers& followers;
         double duration = 0.5;
-        std::vector<std::weak_ptr<AnimatedSprite>> children;
     };
 
     const Course& course() const { return animationState_ == ANIMATION_STATE_ANIMATING_OUT ? out_ : in_; }
@@ -104,8 +112,10 @@ private:
     void runTo(double goal, double duration, double delay);
     void announce(std::string_view state, AnimationEvent::Type type);
 
-    Course in_{graphLinearIn};
-    Course out_{graphLinearOut};
+    Followers animatedInChildren_;
+    Followers animatedOutChildren_;
+    Course in_{*graphLinearIn, graphEasedIn_, animatedInChildren_};
+    Course out_{*graphLinearOut, graphEasedOut_, animatedOutChildren_};
     std::string animationState_{ANIMATION_STATE_HIDDEN};
     double animationValue_ = 0;
     bool directionForward_ = true;

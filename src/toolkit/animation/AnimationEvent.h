@@ -16,6 +16,8 @@ public:
         : ContentEvent({type.name}, bubbles, cancelable)
     {
     }
+
+    AnimationEvent clone() const { return AnimationEvent(Type{type()}, bubbles(), cancelable()); }
 };
 
 } // namespace glimmora

@@ -13,12 +13,12 @@ class EasingNode : public Node {
 public:
     explicit EasingNode(std::shared_ptr<Node> next = nullptr,
                         const EasingKernel& kernel = *EasingKernel::get_easing_kernel())
-        : Node(std::move(next)), kernel_(kernel)
+        : Node(std::move(next)), easing_kernel_(kernel)
     {
     }
 
     /// 0 without a next node.
-    double remap(double value) const override { return next() ? kernel_.remap(next()->remap(value)) : 0; }
+    double remap(double value) const override { return next() ? easing_kernel_.remap(next()->remap(value)) : 0; }
 
     /// Throws, and keeps its curve, for a name that no kernel has.
     void setEasing(std::string_view name)
@@ -26,11 +26,11 @@ public:
         const EasingKernel* kernel = EasingKernel::get_easing_kernel(name);
         if (!kernel)
             throw std::invalid_argument("There is no easing \"" + std::string(name) + '"');
-        kernel_ = *kernel;
+        easing_kernel_ = *kernel;
     }
 
 private:
-    EasingKernel kernel_;
+    EasingKernel easing_kernel_;
 };
 
 } // namespace glimmora

@@ -14,15 +14,20 @@ public:
     void updateHighlightColour(Rgb colour) override
     {
         ToggleIconButton::updateHighlightColour(colour);
-        onAnim_->updateColour(colour);
+        fullScreenONAnim_->updateColour(colour);
     }
 
 protected:
     void init() override
     {
         particleAnim_ = container_->add<FullScreenOffAnimation>();
-        onAnim_ = container_->add<FullScreenOnAnimation>();
+        fullScreenONAnim_ = container_->add<FullScreenOnAnimation>();
     }
+
+    PixelIcon& onAnim() const override { return *fullScreenONAnim_; }
+
+private:
+    std::shared_ptr<PixelIcon> fullScreenONAnim_;
 };
 
 } // namespace glimmora

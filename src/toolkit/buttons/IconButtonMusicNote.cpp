@@ -29,7 +29,7 @@ void IconButtonMusicNote::init()
 void IconButtonMusicNote::initParticleAnim()
 {
     particleAnim_ = addIcon<MusicNoteAnimation>(NOTE_NUDGE);
-    onAnim_ = addIcon<MusicPauseAnimation>();
+    pauseAnim_ = addIcon<MusicPauseAnimation>();
 }
 
 } // namespace glimmora

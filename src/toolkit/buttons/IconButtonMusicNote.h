@@ -21,9 +21,11 @@ public:
 protected:
     void init() override;
     void initParticleAnim() override;
+    PixelIcon& onAnim() const override { return *pauseAnim_; }
 
 private:
     ProgressRing ring_;
+    std::shared_ptr<PixelIcon> pauseAnim_;
 };
 
 } // namespace glimmora

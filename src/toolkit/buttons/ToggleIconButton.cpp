@@ -20,19 +20,19 @@ void ToggleIconButton::animateOut(double delay)
 void ToggleIconButton::showOverState()
 {
     IconButton::showOverState();
-    onAnim_->onOver();
+    onAnim().onOver();
 }
 
 void ToggleIconButton::showOutState()
 {
     IconButton::showOutState();
-    onAnim_->onOut();
+    onAnim().onOut();
 }
 
 void ToggleIconButton::destroy()
 {
     IconButton::destroy();
-    onAnim_->destroy();
+    onAnim().destroy();
 }
 
 void ToggleIconButton::setIsOn(bool on)

@@ -4,7 +4,7 @@
 
 namespace glimmora {
 
-/// An icon button with two icons: `particleAnim_` while it is off, and `onAnim_` while it is on.
+/// An icon button with two icons: `particleAnim_` while it is off, and `onAnim()` while it is on.
 class ToggleIconButton : public IconButton {
 public:
     void animateIn(double delay = 0) override;
@@ -18,11 +18,10 @@ protected:
     bool isOn() const { return isOn_; }
     /// Cross-fades the icons if the button is shown. It may be called in every frame.
     void setIsOn(bool on);
-
-    std::shared_ptr<PixelIcon> onAnim_;
+    virtual PixelIcon& onAnim() const = 0;
 
 private:
-    PixelIcon& iconFor(bool on) const { return on ? *onAnim_ : *particleAnim_; }
+    PixelIcon& iconFor(bool on) const { return on ? onAnim() : *particleAnim_; }
 
     bool isOn_ = false;
     bool isAnimatedIn_ = false;

@@ -10,6 +10,12 @@ namespace {
 constexpr int FEWEST_SIDES = 3;
 constexpr double TWELVE_O_CLOCK = -PI / 2;
 
+/// Clamped to 0..1, and 0 for NaN.
+double asShare(double percentage)
+{
+    return percentage > 0 ? std::min(percentage, 1.0) : 0;
+}
+
 } // namespace
 
 void drawPieMask(Graphics& graphics, double percentage, double radius, double x, double y, double rotation, int sides)
@@ -21,7 +27,7 @@ void drawPieMask(Graphics& graphics, double percentage, double radius, double x,
         return Point{x + reach * std::cos(angle), y + reach * std::sin(angle)};
     };
 
-    const double share = percentage > 0 ? std::min(percentage, 1.0) : 0;
+    const double share = asShare(percentage);
     const int wholeSides = toInt(share * sides);
     std::vector<Point> corners{{x, y}};
     for (int i = 0; i <= wholeSides; ++i)
@@ -44,9 +50,10 @@ ProgressRing::ProgressRing(Sprite& container, const Size& size, Rgb colour)
 
 void ProgressRing::setPercentage(double percentage)
 {
+    percentage_ = percentage;
     // Owners set it in every frame; an untouched mask saves redrawing the glow.
-    if (std::exchange(percentage_, percentage) != percentage)
-        drawPieMask(circleMask->graphics().clear(), percentage, pieRadius_, 0, 0, TWELVE_O_CLOCK, FEWEST_SIDES);
+    if (const double share = asShare(percentage); std::exchange(tper_, share) != share)
+        drawPieMask(circleMask->graphics().clear(), tper_, pieRadius_, 0, 0, TWELVE_O_CLOCK, FEWEST_SIDES);
 }
 
 } // namespace glimmora

@@ -34,6 +34,7 @@ public:
 private:
     double pieRadius_;
     double percentage_ = 0;
+    double tper_ = 0; ///< the share that is drawn
 };
 
 } // namespace glimmora
