@@ -9,6 +9,8 @@
 #include "runtime/core/Url.h"
 #include "runtime/tween/DelayedCall.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace glimmora {
@@ -33,7 +35,7 @@ FacebookController::FacebookController(bool initNow) : APP_ID(applicationId()), 
 
 void FacebookController::upload(const std::shared_ptr<const Picture>& picture)
 {
-    post(std::string(MESSAGE) + " " + publicServerAddress() + "/ " + LifeStyleState::getActiveLifeStyle() + "™",
+    post(fmt::format("{} {}/ {}™", MESSAGE, publicServerAddress(), LifeStyleState::getActiveLifeStyle()),
          picture.get());
 }
 

@@ -31,7 +31,7 @@ std::string withLineBreaks(std::string text)
 {
     constexpr std::string_view BREAK = "\\n";
     for (std::size_t at = 0; (at = text.find(BREAK, at)) != std::string::npos;)
-        text.replace(at, BREAK.size(), "\n");
+        text.replace(at, BREAK.size(), 1, '\n');
     return text;
 }
 
