@@ -48,6 +48,16 @@ function followScrolling() {
     for (const line of lines) atMiddle.observe(line);
 }
 
+/** A browser's own lazy loading looks so far ahead that it would fetch portraits before the first face. */
+function loadPortraitsWhenNear() {
+    const onLines = (entries, observer) => {
+        if (!entries.at(-1).isIntersecting) return;
+        observer.disconnect();
+        for (const portrait of document.querySelectorAll('[data-src]')) portrait.src = portrait.dataset.src;
+    };
+    new IntersectionObserver(onLines).observe(document.querySelector('main'));
+}
+
 function wireLinks() {
     for (const link of document.querySelectorAll('[data-lifestyle]')) {
         link.addEventListener('click', () => {
@@ -76,5 +86,6 @@ async function start() {
 }
 
 followScrolling();
+loadPortraitsWhenNear();
 wireLinks();
 await start();

@@ -99,6 +99,7 @@ test('page: the same, and then the bridge and a lost context', async (t) => {
         const top = document.getElementById(id).getBoundingClientRect().top;
         return document.activeElement.id === id && top > 0 && top <= bar.offsetHeight;
     }, TESSMAR.id);
+    await page.waitForFunction((id) => document.querySelector(`#${id} img`).naturalWidth > 0, TESSMAR.id);
     await untilSong(visit, null);
 
     await page.getByRole('link', { name: 'See Kindro play' }).click();
@@ -111,7 +112,7 @@ test('page: the same, and then the bridge and a lost context', async (t) => {
     await untilText(visit, SEE_MORE_TEXT);
 });
 
-test('page: where sound is blocked it asks for one click, which lights the face', async (t) => {
+test('page: where sound is blocked it asks for one click, which starts the song', async (t) => {
     const visit = await visitPage(t, join(ROOT, 'build/site'), SIZE, { args: [] });
     const { page } = visit;
     // Until the click the test runs nothing in the page, for that would count as a gesture.
