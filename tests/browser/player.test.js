@@ -7,7 +7,7 @@ import { PHONE, newPage, openPage, pixelStatistics, saveScreen, startProcess, st
 /** CSS pixels to one unit of the stage, which is 640 × 1280 here. */
 const UNIT = PHONE.viewport.width / 640;
 const STREAMING = [464, 679];
-const LIFESTYLE = [180, 455];
+const FIRST_LIFESTYLE = [180, 350];
 const SONG_BUTTON = [580, 1220];
 const CLEAR = [580, 138];
 const PREVIOUS = [210, 1227];
@@ -24,7 +24,8 @@ function watchStreams() {
         elements.add(this);
         return play.call(this);
     };
-    window.isSounding = (url) => [...elements].some((each) => each.src === url && !each.paused && each.currentTime > 0);
+    window.isSounding = (part) =>
+        [...elements].some(({ src, paused, currentTime }) => src.includes(part) && !paused && currentTime > 0);
 }
 
 test('the streaming service is listed, searched and played through', async (t) => {
@@ -35,9 +36,16 @@ test('the streaming service is listed, searched and played through', async (t) =
     await openPage(page, `${(await startServer(t)).url}mobile.html`, options);
 
     const tap = ([x, y]) => page.touchscreen.tap(x * UNIT, y * UNIT);
-    const look = (x, y, side) => pixelStatistics(page, { x: x * UNIT, y: y * UNIT, width: side * UNIT, height: side * UNIT });
+    const look = (...square) => {
+        const [x, y, side] = square.map((length) => length * UNIT);
+        return pixelStatistics(page, { x, y, width: side, height: side });
+    };
     const hasCover = async (top) => (await look(32, top + 24, 64)).lit > 0.2;
     const isMarked = async (top) => (await look(4, top + 40, 20)).mean[2] > 150;
+    const tapToPlay = async (place, track) => {
+        await tap(place);
+        await page.waitForFunction((part) => window.isSounding(part), `/tracks/${track}/stream?`);
+    };
     const field = page.getByLabel('SEARCH');
     const agree = page.getByRole('button', { name: 'OK' });
 
@@ -52,28 +60,21 @@ test('the streaming service is listed, searched and played through', async (t) =
     await until('the results', async () => !(await hasCover(POPULAR_TOP + 6 * ROW)) && hasCover(RESULTS_TOP));
     await saveScreen(page, 'mobile-page-search');
 
-    const untilPlaying = async (top, response) => {
-        const url = (await response).url();
-        await page.waitForFunction((url) => window.isSounding(url), url);
-        if (top) await until('the marked row', () => isMarked(top));
-    };
-    const nextStream = () => page.waitForResponse(/\/stream\?/);
-
     await tap(CLEAR);
     await until('the popular list again', () => hasCover(POPULAR_TOP + 6 * ROW));
     assert.equal(await field.inputValue(), 'SEARCH');
-    let stream = nextStream();
-    await tap([300, POPULAR_TOP + ROW / 2]);
-    await untilPlaying(null, stream);
+    await tapToPlay([300, POPULAR_TOP + ROW / 2], 0);
     assert.ok(await field.isHidden());
 
-    await until('the menu', async () => !(await isMarked(POPULAR_TOP)));
-    await tap(LIFESTYLE);
+    await until('the menu', async () => {
+        const [red, green] = (await look(...FIRST_LIFESTYLE, 40)).mean;
+        return red > 20 && red > 3 * green;
+    });
+    await tap(FIRST_LIFESTYLE.map((side) => side + 20));
     await until('the player again', async () => (await field.isVisible()) || void (await tap(SONG_BUTTON)));
     for (const [button, row] of [[NEXT, 1], [PREVIOUS, 0]]) {
-        stream = nextStream();
-        await tap(button);
-        await untilPlaying(POPULAR_TOP + row * ROW, stream);
+        await tapToPlay(button, row);
+        await until('the marked row', () => isMarked(POPULAR_TOP + row * ROW));
     }
     await saveScreen(page, 'mobile-page-popular');
 

@@ -34,6 +34,8 @@ export class WebInput {
             pointerleave: (event) => event.pointerType !== 'touch' && this.#point('leave', event),
             // The press has moved the focus already; the browser's own attempt would undo what the program did with it.
             mousedown: (event) => event.button === 0 && event.preventDefault(),
+            // The click that a browser makes of a tap would land on whatever the tap has opened, such as an alert.
+            touchend: (event) => phone && event.cancelable && event.preventDefault(),
             contextmenu: (event) => phone && event.preventDefault(),
             wheel: this.#onWheel,
             keydown: this.#onKeyDown,

@@ -75,6 +75,7 @@ export class WebTextInput {
     /** A browser centres the font's whole height, which leaves the capitals this many pixels too high. */
     static #capitalsAboveMiddle(font) {
         const capital = Object.assign(document.createElement('canvas').getContext('2d'), { font }).measureText('H');
-        return (capital.actualBoundingBoxAscent + capital.fontBoundingBoxDescent - capital.fontBoundingBoxAscent) / 2 || 0;
+        const roomAbove = capital.fontBoundingBoxAscent - capital.actualBoundingBoxAscent;
+        return (capital.fontBoundingBoxDescent - roomAbove) / 2 || 0;
     }
 }
