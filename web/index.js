@@ -1,6 +1,7 @@
 // The product page's side of the bridge: it mounts the visualiser, steers it, and answers its doScroll.
 
-const [stage, bar, loading, soundPrompt] = ['stage', 'bar', 'loading', 'sound'].map((id) => document.getElementById(id));
+const byId = (id) => document.getElementById(id);
+const [stage, bar, loading, soundPrompt] = ['stage', 'bar', 'loading', 'sound'].map(byId);
 const lines = [...document.querySelectorAll('.line')];
 
 let inView = true;

@@ -57,7 +57,8 @@ async function journey(visit) {
     await untilText(visit, LAST_SONG_TITLE);
     await clickForSong(visit, FIRST_SONG, null);
     await clickForSong(visit, FIRST_SONG, ARVELLO.song);
-    await clickUntil(visit, SECOND_SONG, 'another song', async () => [SHORT_SONG, SONG_AFTER].includes(await visit.song()));
+    const hasMovedOn = async () => [SHORT_SONG, SONG_AFTER].includes(await visit.song());
+    await clickUntil(visit, SECOND_SONG, 'another song', hasMovedOn);
     await untilSong(visit, SONG_AFTER);
 
     // Each lifestyle brings its face and its song.

@@ -55,8 +55,8 @@ for (const [place, visitIt] of [['page', visitPage], ['window', visitWindow]]) {
 
         const presets = () => readFileSync(join(site, 'assets/xml/settings.xml'), 'utf8').split('<PresetData').slice(1);
         await until('the saved document', () => presets()[NEW_PRESET]?.includes('name="after dark"'));
-        const turnedLayers = presets().map((preset) => preset.match(/<TransformData[^>]* rotationZ="90"/g)?.length ?? 0);
-        assert.deepEqual([turnedLayers[KINDRO], turnedLayers[NEW_PRESET]], [0, 2]);
+        const turned = presets().map((preset) => preset.match(/<TransformData[^>]* rotationZ="90"/g)?.length ?? 0);
+        assert.deepEqual([turned[KINDRO], turned[NEW_PRESET]], [0, 2]);
 
         // The document also keeps which preset was the current one.
         await visit.start();

@@ -3,7 +3,9 @@
 import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { closeSync, cpSync, fstatSync, openSync, readFileSync, readSync, readdirSync, writeFileSync } from 'node:fs';
+import {
+    closeSync, cpSync, existsSync, fstatSync, openSync, readFileSync, readSync, readdirSync, writeFileSync,
+} from 'node:fs';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { promisify } from 'node:util';
@@ -11,7 +13,8 @@ import { ROOT, atEnd, startProcess, temporaryFolder, toneFile, until } from './s
 
 const SCREEN = { width: 1280, height: 720 };
 /** Full screen takes a window manager. This one puts windows in the corner, without a frame, and binds no keys. */
-const WINDOW_MANAGER = `<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard/><mouse/><applications>
+const WINDOW_MANAGER = `<openbox_config xmlns="http://openbox.org/3.4/rc">
+    <theme><keepBorder>no</keepBorder></theme><keyboard/><mouse/><applications>
     <application class="*"><decor>no</decor><position force="yes"><x>0</x><y>0</y></position></application>
     </applications></openbox_config>`;
 
@@ -64,6 +67,8 @@ export async function visitWindow(t, site, size, { songSeconds = {} } = {}) {
     const binary = join(site, '../native/bin/glimmora');
     cpSync(join(ROOT, 'build/native/bin/glimmora'), binary);
 
+    const screenFile = join(folder, 'Xvfb_screen0');
+    atEnd(t, () => until('the end of Xvfb', () => !existsSync(screenFile)));
     const screen = ['-screen', '0', `${SCREEN.width}x${SCREEN.height}x24`, '-fbdir', folder];
     const display = await startProcess(t, 'Xvfb', ['-displayfd', '1', '-noreset', '-nolisten', 'tcp', ...screen]);
     const recording = join(folder, 'sound.raw');
@@ -86,7 +91,8 @@ export async function visitWindow(t, site, size, { songSeconds = {} } = {}) {
     const complaints = [];
     atEnd(t, () => assert.deepEqual(complaints.filter((line) => !/SDL disk i\/o|sound\.raw/.test(line)), []));
     let program, window;
-    const hasSize = async ({ width, height }) => (await ask('getwindowgeometry', window)).includes(`${width}x${height}`);
+    const hasSize = async ({ width, height }) =>
+        (await ask('getwindowgeometry', window)).includes(`${width}x${height}`);
 
     return {
         async start() {
@@ -95,12 +101,12 @@ export async function visitWindow(t, site, size, { songSeconds = {} } = {}) {
             createInterface(program.stderr).on('line', (line) => complaints.push(line));
             await until('the window', async () => (await ask('getactivewindow', 'getwindowpid')) === `${program.pid}`);
             window = await xdotool('getactivewindow');
-            await until('its size', async () => (await xdotool('windowsize', window, size.width, size.height), hasSize(size)));
+            await until('its size', () => ask('windowsize', window, size.width, size.height).then(() => hasSize(size)));
         },
         click: (x, y) => xdotool('mousemove', Math.round(x), Math.round(y), 'click', 1),
         press: (keys) => xdotool('key', keys.replace('Enter', 'Return')),
         type: (text) => xdotool('type', text),
-        colour: (clip) => meanColour(join(folder, 'Xvfb_screen0'), clip),
+        colour: (clip) => meanColour(screenFile, clip),
         song: () => lastHeard(recording, pitches),
         isFullScreen: () => hasSize(SCREEN),
     };
