@@ -89,7 +89,9 @@ float contours(glm::vec2 place)
     const bool bold = std::lround(height) % 5 == 0;
     const float lit = smoke(place * 1.3f, 8.2f);
     const float ink = bold ? 1.05f * bell(distance, 0.0013f) : 0.5f * bell(distance, 0.0009f);
-    return 0.1f * lit + ink * (0.15f + lit);
+    // Lines run through lettering as no haze does, so they keep further from the interface.
+    const float calm = glm::mix(1.f, 0.3f, glm::smoothstep(0.38f, 0.62f, std::abs(place.x)));
+    return 0.1f * lit + 0.85f * calm * ink * (0.15f + lit);
 }
 
 /// Voskel: the lights of a city at dusk, out of focus.

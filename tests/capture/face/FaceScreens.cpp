@@ -1,16 +1,16 @@
 #include "capture/face/FaceTest.h"
 #include "capture/views/FaceCaptureView.h"
 #include "capture/views/FaceTool.h"
+#include "support/Portrait.h"
 
 namespace glimmora {
 namespace {
 
-/// In the portrait's pixels.
-constexpr Point LEFT_EYE{222, 191}, RIGHT_EYE{306, 187};
+using namespace portrait;
 
 class FaceScreens : public FaceTest {
 protected:
-    const Bytes file = readFile(PORTRAIT).value();
+    const Bytes file = readFile(PATH).value();
 
     /// Holds the portrait before the camera, with the eyes where the guide has them.
     void poseForCamera(int width, int height)

@@ -13,9 +13,6 @@ inline constexpr Rgb RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, YELLOW =
 using Quarters = std::array<Rgb, 4>;
 inline constexpr Quarters UPRIGHT{RED, GREEN, BLUE, YELLOW}, MIRRORED{GREEN, RED, YELLOW, BLUE};
 
-/// A real portrait, from Debian's python-matplotlib-data.
-inline constexpr const char* PORTRAIT = "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg";
-
 /// An application with the widgets' art and texts, and with what it takes to follow a picture through a capture.
 class FaceTest : public ToolkitTest {
 protected:

@@ -101,6 +101,15 @@ TEST_F(View3DTest, AMaterialTakesTheLightItsNormalMapAndTheCubeMap)
     expectColours(shown(), {{50, 50, 0x5A8F00}});
 }
 
+TEST_F(View3DTest, AVeilDarkensOnlyWhatLiesBehindIt)
+{
+    const auto anchor = view->scene->add<ObjectContainer3D>();
+    addMesh(SQUARE)->material->veil = {anchor, {0, 0, -500}, {400, 400, 100}};
+    expectColours(shown(), {{50, 50, 0x1F1F1F}});
+    anchor->z = 1000;
+    expectColours(shown(), {{50, 50, WHITE}});
+}
+
 TEST_F(View3DTest, OutlinesAreSmoothed)
 {
     addMesh(DIAMOND)->rotationZ = 40;

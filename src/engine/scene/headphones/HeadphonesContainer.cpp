@@ -3,12 +3,16 @@
 #include "engine/scene/AssetProperty.h"
 #include "engine/scene/Global3DAssets.h"
 #include "engine/scene/WeakAsynchAssetLoader.h"
+#include "engine/scene/headphones/HeadContainer.h"
 #include "foundation/config/GlobalSettings.h"
 #include "foundation/diagnostics/Trace.h"
 
 namespace glimmora {
 
 namespace {
+
+/// Roughly the face, in the space of the stage.
+const glm::dvec3 HEAD_CENTRE(0, -2, -10), HEAD_RADII(22, 22, 36);
 
 void shade(TextureMaterial& material, const PartShading& shading, const Global3DAssets& shared)
 {
@@ -19,6 +23,9 @@ void shade(TextureMaterial& material, const PartShading& shading, const Global3D
     else if (shading.ambient == PartShading::Ambient::HardCubeMap)
         material.ambientMethod = shared.reflectiveAmbientHardMethod;
     material.lightPicker = shared.lightPicker;
+    // Particles hide nothing, so the far cup would shine through the face.
+    if (HeadContainer::singleton)
+        material.veil = {share(*HeadContainer::singleton), HEAD_CENTRE, HEAD_RADII};
 }
 
 } // namespace

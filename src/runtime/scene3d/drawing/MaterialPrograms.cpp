@@ -4,6 +4,7 @@
 #include "runtime/scene3d/shading/ColourVector.h"
 
 #include <fmt/format.h>
+#include <glm/matrix.hpp>
 
 namespace glimmora {
 namespace {
@@ -18,8 +19,10 @@ uniform mat4 model;
 uniform mat3 normalMatrix;
 uniform mat4 viewProjection;
 uniform vec2 pixels;
+uniform vec3 eye;
+uniform mat4 toVeil;
 out vec4 placeAndCover;
-out vec3 surfaceNormal;
+out vec4 normalAndShare;
 #if COLOUR_MAP || NORMAL_MAP
 out vec2 mapPlace;
 #endif
@@ -27,11 +30,21 @@ out vec2 mapPlace;
 out vec4 surfaceTangent;
 #endif
 
+const float VEILED_SHARE = 0.12;
+
+// How much light gets past the veil, which in its own space is a ball of radius 1.
+float unveiled(vec4 place)
+{
+    vec3 from = (toVeil * vec4(eye, 1)).xyz, way = (toVeil * place).xyz - from;
+    float nearest = clamp(-dot(from, way) / max(dot(way, way), 1e-9), 0.0, 1.0);
+    return mix(VEILED_SHARE, 1.0, smoothstep(0.85, 1.05, length(from + nearest * way)));
+}
+
 void main()
 {
     vec4 place = model * vec4(position, 1);
     placeAndCover = vec4(place.xyz, 1.0 - outside.w);
-    surfaceNormal = normalize(normalMatrix * normal);
+    normalAndShare = vec4(normalize(normalMatrix * normal), unveiled(place));
 #if COLOUR_MAP || NORMAL_MAP
     mapPlace = uv;
 #endif
@@ -61,7 +74,7 @@ uniform sampler2D colourMap;
 uniform sampler2D normalMap;
 uniform samplerCube environment;
 in vec4 placeAndCover;
-in vec3 surfaceNormal;
+in vec4 normalAndShare;
 #if COLOUR_MAP || NORMAL_MAP
 in vec2 mapPlace;
 #endif
@@ -84,7 +97,7 @@ vec3 surroundings(vec3 direction)
 
 void main()
 {
-    vec3 n = surfaceNormal;
+    vec3 n = normalAndShare.xyz;
 #if NORMAL_MAP
     vec3 bump = texture(normalMap, mapPlace).xyz * 2.0 - 1.0;
     n = bump.x * surfaceTangent.xyz + bump.y * surfaceTangent.w * cross(n, surfaceTangent.xyz) + bump.z * n;
@@ -109,7 +122,7 @@ void main()
 #if COLOUR_MAP
     diffuse *= texture(colourMap, mapPlace).rgb;
 #endif
-    colour = vec4(min(albedo * diffuse + specular * shine, 1.0), 1) * placeAndCover.w;
+    colour = vec4(min(albedo * diffuse + specular * shine, 1.0) * normalAndShare.w, 1) * placeAndCover.w;
 })";
 
 constexpr int COLOUR_UNIT = 0, NORMAL_UNIT = 1, ENVIRONMENT_UNIT = 2;
@@ -125,6 +138,15 @@ void setLight(ShaderProgram& program, const PointLight* light)
     program.set("lightSpecular", colour * strength(&PointLight::specular));
     program.set("lightFalloff", light ? static_cast<float>(std::pow(light->halfDistance, -2)) : 0.f);
     program.set("lightAmbient", strength(&PointLight::ambient));
+}
+
+/// From the world to the veil's own space. Without a veil, every point is taken to one far outside it.
+glm::mat4 toVeil(const Veil& veil)
+{
+    const auto anchor = veil.anchor.lock();
+    if (!anchor)
+        return composeTransform(glm::dvec3(0), glm::dvec3(0), glm::dvec3(2));
+    return glm::inverse(anchor->sceneTransform() * composeTransform(veil.radii, glm::dvec3(0), veil.centre));
 }
 
 } // namespace
@@ -148,6 +170,7 @@ ShaderProgram& MaterialPrograms::use(const TextureMaterial& material)
     program.set("albedo", material.albedo);
     program.set("specular", static_cast<float>(material.specular));
     program.set("gloss", static_cast<float>(material.gloss));
+    program.set("toVeil", toVeil(material.veil));
     setLight(program, material.lightPicker ? material.lightPicker->light.get() : nullptr);
 
     program.setSampler("colourMap", COLOUR_UNIT);

@@ -14,6 +14,13 @@ struct EnvMapAmbientMethod {
     std::shared_ptr<BitmapCubeTexture> envMap;
 };
 
+/// An unseen ellipsoid, with a soft edge, that darkens whatever the camera sees through it.
+struct Veil {
+    /// The object in whose space it lies. Without one it does nothing.
+    std::weak_ptr<ObjectContainer3D> anchor;
+    glm::dvec3 centre{0}, radii{1};
+};
+
 /// How a mesh answers the light.
 class TextureMaterial : public Owner, public Reflected {
 public:
@@ -27,6 +34,7 @@ public:
     /// Without one, the ambient light is the picked light's.
     std::optional<EnvMapAmbientMethod> ambientMethod;
     std::shared_ptr<StaticLightPicker> lightPicker;
+    Veil veil;
 
     /// "texture" and "normalMap" take a BitmapTexture.
     Property property(std::string_view name) override;
