@@ -43,7 +43,8 @@ class Cameras {
 public:
     virtual ~Cameras() = default;
 
-    /// The default camera comes first. Until their use is allowed, one nameless camera may stand for all.
+    /// The default camera comes first. Until their use is allowed, one nameless camera may stand for all;
+    /// in a page's first seconds it may even stand for none.
     virtual std::vector<CameraInfo> list() = 0;
     /// Whether the user has allowed their use. Opening one is what asks.
     virtual bool allowed() const = 0;

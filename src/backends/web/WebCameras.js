@@ -7,7 +7,8 @@ export class WebCameras {
     static #DEVICE_ERRORS = ['NotReadableError', 'AbortError'];
 
     allowed = false;
-    #devices = [];
+    /** The browser may take seconds to list them. Until then, one is taken for granted. */
+    #devices = navigator.mediaDevices ? [{ deviceId: '', label: '' }] : [];
     /** Which way a device faced when it was last open, by its id. Some browsers tell no sooner. */
     #facings = new Map();
 

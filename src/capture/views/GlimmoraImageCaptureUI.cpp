@@ -41,6 +41,12 @@ void GlimmoraImageCaptureUI::animateIn(double delay)
 {
     if (std::exchange(isAnimatedIn_, true))
         return;
+    // A page that has only just started cannot yet tell that there is no camera.
+    if (cameraChoice_ && !Camera::getCamera()) {
+        const double width = row_->width();
+        removeCamera();
+        row_->setX(row_->x() + roundHalfUp((width - row_->width()) / 2));
+    }
     mouseEnabled = mouseChildren = true;
     title_->animateIn(delay);
     arrow_->animateIn(delay + ARROW_DELAY);

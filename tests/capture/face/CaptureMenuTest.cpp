@@ -37,6 +37,20 @@ TEST_F(CaptureMenuTest, PreviewsItsRowUntilFiveSecondsAfterTheLatestShowing)
     EXPECT_FALSE(rowIsOpen());
 }
 
+TEST_F(CaptureMenuTest, ForgetsACameraThatTurnsOutNotToBeThere)
+{
+    build();
+    const Point alone = findNamed("upload")->localToGlobal({});
+    stage().removeChildren();
+
+    cameras().devices.push_back({});
+    build();
+    cameras().devices.clear();
+    menu->animateIn();
+    EXPECT_FALSE(findNamed("webcam"));
+    EXPECT_NEAR(findNamed("upload")->localToGlobal({}).x, alone.x, 1);
+}
+
 TEST_F(CaptureMenuTest, StaysOpenUnderThePointer)
 {
     build();
