@@ -106,18 +106,16 @@ test('after a refused camera, a photo of 24 megapixels gets through and leaves i
     await hover(page, PLACES.upload);
     await hover(page, PLACES.webcam, false);
 
-    // A page's memory never shrinks. If the first photo's is free, the second one fits into it.
-    const megabytes = async () => {
+    // A page's memory never shrinks, and grows in steps. If each photo's is freed, three more need less than one did.
+    const mebibytes = [];
+    for (const button of [PLACES.upload, PLACES.back, PLACES.back, PLACES.back]) {
+        await choosePhoto(page, photo.file, button);
+        await hover(page, PLACES.back, false);
         await hover(page, PLACES.continue);
-        return page.evaluate(() => window.memory.buffer.byteLength / 2 ** 20);
-    };
-    await choosePhoto(page, photo.file);
-    const first = await megabytes();
-    await choosePhoto(page, photo.file, PLACES.back);
-    await hover(page, PLACES.back, false);
-    const second = await megabytes();
-    t.diagnostic(`memory ${first} MiB, then ${second} MiB`);
-    assert.ok(second - first < 20);
+        mebibytes.push(await page.evaluate(() => window.memory.buffer.byteLength / 2 ** 20));
+    }
+    t.diagnostic(`memory in MiB: ${mebibytes.join(', ')}`);
+    assert.ok(mebibytes.at(-1) - mebibytes[0] < (photo.width * photo.height * 4) / 2 ** 20);
 
     await alignEyes(page, photo);
     await expectPortrait(t, page, 'page-face-from-large-photo');
