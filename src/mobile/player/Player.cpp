@@ -19,8 +19,8 @@ namespace {
 
 /// The spinner grows to twice its size between these two heights of the screen.
 constexpr double SMALL_SCREEN = 960, LARGE_SCREEN = 2048;
-/// Below the chooser's buttons and above the footer, as a share of the height.
-constexpr double MESSAGE_LEVEL = 0.82;
+/// Below the chooser's rings and above the footer, as a share of the height.
+constexpr double MESSAGE_LEVEL = 0.847;
 
 std::shared_ptr<PlayerSelectorAndroid> makeChooser()
 {
