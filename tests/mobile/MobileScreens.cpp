@@ -1,4 +1,3 @@
-#include "engine/assets/Assets.h"
 #include "mobile/MobileTest.h"
 #include "mobile/overlay/OverlayButtons.h"
 
@@ -68,6 +67,16 @@ TEST_P(MobileScreens, OwnFace)
 {
     reachVisualiser();
     tapAndWait(cornerButton());
+    machine.cameras().devices.push_back({});
+    choose("SNAP A PHOTO");
+    wait(7);
+    shootFlat("camera");
+    tapAndWait(sky());
+    shootFlat("camera-shot");
+    choose("USE");
+    shootFlat("eyes");
+    tapAndWait(cornerButton());
+
     makeFace();
     shoot("own-face");
     tapAndWait(cornerButton());

@@ -1,6 +1,6 @@
 #include "mobile/MobileTest.h"
 
-#include "engine/assets/Assets.h"
+#include "engine/assets/Images.h"
 #include "mobile/MainMobileAndroid.h"
 #include "mobile/overlay/GlimmoraSectionBtn.h"
 #include "mobile/player/list/ListItem.h"
@@ -53,7 +53,7 @@ void MobileTest::choose(std::string_view menuText)
 
 void MobileTest::makeFace()
 {
-    machine.dialogs().pick({{"portrait.png", *Assets::get("_FaceTemplate").content()}});
+    machine.dialogs().pick({{"portrait.jpg", *Images::highResPhotoData().content()}});
     choose("UPLOAD A PHOTO");
     choose("GO");
     wait(2);

@@ -2,6 +2,7 @@
 
 #include "foundation/events/ContentEvent.h"
 #include "toolkit/common/Fade.h"
+#include "mobile/common/TextShadow.h"
 #include "toolkit/common/Label.h"
 #include "toolkit/common/Look.h"
 
@@ -16,7 +17,7 @@ constexpr double SIDE_MARGIN = 20;
 
 ConfirmationMobile::ConfirmationMobile(const std::string& text) : container_(addHiddenContainer(*this))
 {
-    container_->addChild(makeLabel(text, STYLE));
+    container_->addChild(makeLabel(text, STYLE))->setGlow(TEXT_SHADOW);
     mouseEnabled = mouseChildren = false;
 }
 

@@ -1,5 +1,6 @@
 #include "mobile/share/MobileTextIconButton.h"
 
+#include "mobile/common/TextShadow.h"
 #include "toolkit/common/Label.h"
 
 namespace glimmora {
@@ -14,7 +15,7 @@ constexpr double LABEL_X = 75;
 MobileTextIconButton::MobileTextIconButton(const Symbol& picture, const std::string& label)
     : MobileIconButton(picture), pictureHeight_(picture.bounds().height)
 {
-    labelHolder_->addChild(makeLabel(label, STYLE));
+    labelHolder_->addChild(makeLabel(label, STYLE))->setGlow(TEXT_SHADOW);
     setScale(1);
 }
 

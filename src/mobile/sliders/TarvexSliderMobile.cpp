@@ -1,6 +1,8 @@
 #include "mobile/sliders/TarvexSliderMobile.h"
 
 #include "engine/assets/Assets.h"
+#include "mobile/common/TextShadow.h"
+#include "runtime/display/TextField.h"
 
 namespace glimmora {
 
@@ -25,6 +27,12 @@ TarvexSliderMobile::TarvexSliderMobile(Reflected& target, std::string path, doub
               .markY = 10,
               .palette = "_ColourPickerMobile"};
     track_->setVisible(!colourPalette);
+}
+
+void TarvexSliderMobile::buildParts()
+{
+    TarvexSlider::buildParts();
+    sliderLabel_->setGlow(TEXT_SHADOW);
 }
 
 void TarvexSliderMobile::buildThumb()

@@ -15,6 +15,7 @@ public:
     void updateHighlightColour(Rgb) override {}
 
 protected:
+    void buildParts() override;
     void buildThumb() override;
     void drawTrack() override;
     void drawHandle() override;
