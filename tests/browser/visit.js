@@ -32,7 +32,7 @@ export const yellow = ([r, g, b]) => Math.min(r, g) > 1.3 * b;
 export const blue = ([r, , b]) => b > 1.1 * r;
 
 /** Runs in the page. The program's media elements are in no document, so they are noted as they start. */
-function watchSongs() {
+export function watchSongs() {
     const elements = new Set();
     const { play } = HTMLMediaElement.prototype;
     HTMLMediaElement.prototype.play = function () {

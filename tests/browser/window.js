@@ -59,13 +59,16 @@ function meanColour(screenFile, clip) {
     });
 }
 
-/** `songSeconds` cuts songs short, by file name. The test fails if the program prints anything. */
-export async function visitWindow(t, site, size, { songSeconds = {} } = {}) {
+/**
+ * `songSeconds` cuts songs short, by file name, and the programs in the folder `tools` come before the system's.
+ * The test fails if the program prints anything.
+ */
+export async function visitWindow(t, site, size, { build = 'glimmora', songSeconds = {}, tools } = {}) {
     const folder = temporaryFolder(t);
     const pitches = replaceSongs(site, songSeconds);
     // The program looks for the application folder from where it lies.
-    const binary = join(site, '../native/bin/glimmora');
-    cpSync(join(ROOT, 'build/native/bin/glimmora'), binary);
+    const binary = join(site, '../native/bin', build);
+    cpSync(join(ROOT, 'build/native/bin', build), binary);
 
     const screenFile = join(folder, 'Xvfb_screen0');
     atEnd(t, () => until('the end of Xvfb', () => !existsSync(screenFile)));
@@ -73,7 +76,7 @@ export async function visitWindow(t, site, size, { songSeconds = {} } = {}) {
     const display = await startProcess(t, 'Xvfb', ['-displayfd', '1', '-noreset', '-nolisten', 'tcp', ...screen]);
     const recording = join(folder, 'sound.raw');
     const env = {
-        ...process.env, DISPLAY: `:${display}`, HOME: folder,
+        ...process.env, DISPLAY: `:${display}`, HOME: folder, PATH: [tools ?? [], process.env.PATH].flat().join(':'),
         SDL_VIDEODRIVER: 'x11', SDL_AUDIODRIVER: 'disk', SDL_DISKAUDIOFILE: recording,
     };
     const run = (command, args, stdio) => {

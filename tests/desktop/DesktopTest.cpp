@@ -2,9 +2,7 @@
 
 #include "desktop/navigation/NavigationButton.h"
 #include "engine/assets/Images.h"
-#include "foundation/records/SettingsData.h"
 #include "foundation/records/SongData.h"
-#include "runtime/core/Url.h"
 
 namespace glimmora {
 
@@ -31,27 +29,9 @@ void DesktopTest::reachMainScreen(const Configure& configure)
     wait(5.5);
 }
 
-Picture DesktopTest::shoot(const std::string& name)
-{
-    // The particle layers fade only in frames that are drawn.
-    constexpr int FRAMES_TO_FADE_IN = 11;
-    useGl();
-    step(FRAMES_TO_FADE_IN);
-    Picture picture = saveScreen("desktop-" + name);
-    loseContext();
-    return picture;
-}
-
 void DesktopTest::pick(int index)
 {
     click(button(index));
-}
-
-void DesktopTest::clickText(std::string_view part)
-{
-    const auto field = findText(part);
-    ASSERT_TRUE(field) << part << " is not among " << testing::PrintToString(shownTexts());
-    click(field);
 }
 
 void DesktopTest::choose(std::string_view choice)
@@ -78,19 +58,6 @@ void DesktopTest::openSharePanel()
     wait(2.6);
 }
 
-void DesktopTest::useAnalytics()
-{
-    machine.settings.analyticsUrl = "http://analytics.test/matomo.php";
-    machine.settings.analyticsAccount = "7";
-    machine.network().reply("analytics.test", "");
-}
-
-int DesktopTest::pageViews(std::string_view action)
-{
-    // The action is encoded once within the page's path, and again with that path within the query.
-    return static_cast<int>(machine.network().requestsTo(encodeUriComponent("/" + encodeUriComponent(action))).size());
-}
-
 NavigationButton& DesktopTest::button(int index)
 {
     return *findAll<NavigationButton>().at(static_cast<std::size_t>(index));
@@ -99,11 +66,6 @@ NavigationButton& DesktopTest::button(int index)
 std::string DesktopTest::song()
 {
     return music().currentSongData ? music().currentSongData->url : "";
-}
-
-std::string DesktopTest::preset()
-{
-    return shell().settingsData->currentPresetName;
 }
 
 } // namespace glimmora
