@@ -23,7 +23,7 @@ const PLACES = {
     firstTrack: [320, 155],
     arvello: [150, 368],
     uploadPhoto: [200, 872],
-    go: [560, 1227],
+    go: [520, 1227],
     corner: [59, 58],
     settings: [188, 58],
     share: [59, 1221],
@@ -42,7 +42,7 @@ const SIGNS = {
     redFace: { box: [260, 560, 120, 160], is: red },
     blueFace: { box: [260, 560, 120, 160], is: blue },
     sliders: { box: [60, 1020, 100, 4], is: bright },
-    photo: { box: [300, 740, 40, 20], is: bright },
+    photo: { box: [520, 380, 40, 40], is: ([r, , b]) => b > 170 && b > 1.5 * r },
     choices: { box: [170, 1016, 360, 30], is: (colour) => Math.min(...colour) > 55 },
 };
 
@@ -108,59 +108,54 @@ test('on a phone, from the splash to a posted face', async (t) => {
     await openPage(page, `${url}mobile.html`, social);
     await fromTheSplashToALitFace(visit);
 
-    await t.test('the colour slider turns the face blue', async () => {
-        await tapUntil('settings', () => shows('sliders'));
-        await until('a blue face', async () => {
-            await dragFinger(page, pixels(PLACES.redOnPalette), pixels(PLACES.blueOnPalette));
-            return shows('blueFace');
-        });
-        await tapUntil('corner', async () => !(await shows('sliders')));
+    // The colour slider turns the face blue.
+    await tapUntil('settings', () => shows('sliders'));
+    await until('a blue face', async () => {
+        await dragFinger(page, pixels(PLACES.redOnPalette), pixels(PLACES.blueOnPalette));
+        return shows('blueFace');
     });
+    await tapUntil('corner', async () => !(await shows('sliders')));
 
-    await t.test('a photo becomes the face, which is still there when the phone is turned', async () => {
-        await tapUntil('corner', () => shows('menu'));
-        await tapUntil('uploadPhoto', () => files.length === 0);
-        await untilShown('photo');
-        for (const eye of PORTRAIT.eyes) await tap(onPortrait(eye));
-        await tap(PLACES.go);
-        await until('the music again', visit.song);
+    // A photo becomes the face, which is still there when the phone is turned.
+    await tapUntil('corner', () => shows('menu'));
+    await tapUntil('uploadPhoto', () => files.length === 0);
+    await untilShown('photo');
+    for (const eye of PORTRAIT.eyes) await tap(onPortrait(eye));
+    await tap(PLACES.go);
+    await until('the music again', visit.song);
 
-        await page.setViewportSize({ width: SCREEN.height, height: SCREEN.width });
-        await dragFinger(page, [320, 100], [320, 160]);
-        await until('her face', async () => (await likeness(page, PORTRAIT)) > RECOGNISED);
-        await saveScreen(page, 'phone-page-landscape');
-        await page.setViewportSize(SCREEN);
-    });
+    await page.setViewportSize({ width: SCREEN.height, height: SCREEN.width });
+    await dragFinger(page, [320, 100], [320, 160]);
+    await until('her face', async () => (await likeness(page, PORTRAIT)) > RECOGNISED);
+    await saveScreen(page, 'mobile-page-landscape');
+    await page.setViewportSize(SCREEN);
 
-    await t.test('a pinch zooms the scene, and not the page', async () => {
-        const lit = async () => (await pixelStatistics(page)).lit;
-        await pinch(page, { x: 160, y: 320 }, 200, 50);
-        await sleep(1000);
-        const far = await lit();
-        await pinch(page, { x: 160, y: 320 }, 50, 200);
-        await until('a larger face', async () => (await lit()) > 1.7 * far);
-        assert.equal(await page.evaluate(() => visualViewport.scale), 1);
-    });
+    // A pinch zooms the scene, and not the page.
+    const lit = async () => (await pixelStatistics(page)).lit;
+    await pinch(page, { x: 160, y: 320 }, 200, 50);
+    await sleep(1000);
+    const far = await lit();
+    await pinch(page, { x: 160, y: 320 }, 50, 200);
+    await until('a larger face', async () => (await lit()) > 1.7 * far);
+    assert.equal(await page.evaluate(() => visualViewport.scale), 1);
 
-    await t.test('a snapshot is saved', async () => {
-        await tapUntil('share', () => shows('choices'));
-        const [download] = await Promise.all([page.waitForEvent('download'), tap(PLACES.save)]);
-        assert.equal(download.suggestedFilename(), 'Tarvex Glimmora ARVELLO.jpg');
-        assert.equal(readFileSync(await download.path()).toString('hex', 0, 3), 'ffd8ff');
-    });
+    // A snapshot is saved.
+    await tapUntil('share', () => shows('choices'));
+    const [download] = await Promise.all([page.waitForEvent('download'), tap(PLACES.save)]);
+    assert.equal(download.suggestedFilename(), 'Tarvex Glimmora ARVELLO.jpg');
+    assert.equal(readFileSync(await download.path()).toString('hex', 0, 3), 'ffd8ff');
 
-    await t.test('a snapshot is posted once, after the login', async () => {
-        await tapUntil('share', () => shows('choices'));
-        await tap(PLACES.post);
-        await page.frameLocator('iframe').getByText('Allow').tap();
-        const photos = async () => (await (await fetch(`${social.socialApi}/control`)).json()).photos;
-        await until('the post', async () => (await photos()).length);
-        await tapUntil('share', () => shows('choices'));
-        assert.deepEqual(await photos(), [{ message: 'TARVEX® glimmora Yourself', fileName: 'tarvex' }]);
-    });
+    // A snapshot is posted once, after the login.
+    await tapUntil('share', () => shows('choices'));
+    await tap(PLACES.post);
+    await page.frameLocator('iframe').getByText('Allow').tap();
+    const photos = async () => (await (await fetch(`${social.socialApi}/control`)).json()).photos;
+    await until('the post', async () => (await photos()).length);
+    await tapUntil('share', () => shows('choices'));
+    assert.deepEqual(await photos(), [{ message: 'TARVEX® glimmora Yourself', fileName: 'tarvex' }]);
 });
 
-test('in its window, it plays a song of the user\'s own under a lit face', async (t) => {
+test('in its window, it plays a picked song under a lit face', async (t) => {
     const site = copySite(t);
     // The file dialog is a program of its own, and this one picks the song at once.
     const tools = temporaryFolder(t);

@@ -21,7 +21,8 @@ TEST_F(MobileEntryTest, StartsAsAnAndroidPhoneInEnglishWhateverTheSystemPrefers)
     EXPECT_THAT(machine.network().requestsTo("analytics.test").at(0).url,
                 testing::HasSubstr("TARVEX_GLIMMORA_ANDROID%2FAPP_INIT"));
     EXPECT_EQ(pageViews("APP_INIT:"), 1);
-    EXPECT_THAT(machine.mixer().streamed, testing::Each("picked:song.mp3")) << "the lifestyles bring no songs of their own";
+    EXPECT_THAT(machine.mixer().streamed, testing::Each("picked:song.mp3"))
+        << "the lifestyles bring no songs of their own";
     EXPECT_TRUE(machine.system().awake);
 }
 

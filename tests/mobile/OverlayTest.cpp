@@ -18,7 +18,10 @@ protected:
     static bool overlayShown() { return isShown(*find<GlimmoraView>()) && isShown(*find<SongCTAGeneric>()); }
     static SliderModuleMobile& sliders() { return *SliderModuleMobile::singleton; }
     /// The point of a slider's bar at that share of its length.
-    static Point along(const Slider& slider, double share) { return slider.localToGlobal({slider.width() * share, 74}); }
+    static Point along(const Slider& slider, double share)
+    {
+        return slider.localToGlobal({slider.width() * share, 74});
+    }
 };
 
 TEST_F(MobileOverlayTest, ItHidesSevenSecondsAfterTheLastTapThatCounts)

@@ -5,6 +5,7 @@
 #include "foundation/config/GlobalSettings.h"
 #include "foundation/content/Content.h"
 #include "foundation/tracking/TrackingController.h"
+#include "mobile/common/PhoneLayout.h"
 #include "mobile/player/chooser/PlayerSelectorAndroid.h"
 #include "mobile/player/common/PlayerLook.h"
 #include "mobile/player/list/PlayerUI.h"
@@ -17,8 +18,6 @@
 namespace glimmora {
 namespace {
 
-/// The spinner grows to twice its size between these two heights of the screen.
-constexpr double SMALL_SCREEN = 960, LARGE_SCREEN = 2048;
 /// Below the chooser's rings and above the footer, as a share of the height.
 constexpr double MESSAGE_LEVEL = 0.847;
 
@@ -116,8 +115,7 @@ void Player::resize(int width, int height)
     selector_->resize(width, height);
     graphics().clear().fillRect({0, 0, static_cast<double>(width), static_cast<double>(height)}, BLACK);
 
-    preloaderAnim_->setPosition(width / 2.0, height / 2.0 - preloaderAnim_->offset());
-    preloaderAnim_->setScale(std::clamp(1 + (height - SMALL_SCREEN) / (LARGE_SCREEN - SMALL_SCREEN), 1.0, 2.0));
+    placeSpinner(*preloaderAnim_, {width / 2.0, height / 2.0}, height);
 }
 
 void Player::animateIn(double, double)

@@ -1,8 +1,8 @@
 #include "mobile/share/ConfirmationMobile.h"
 
 #include "foundation/events/ContentEvent.h"
-#include "toolkit/common/Fade.h"
 #include "mobile/common/TextShadow.h"
+#include "toolkit/common/Fade.h"
 #include "toolkit/common/Label.h"
 #include "toolkit/common/Look.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "foundation/content/Content.h"
+#include "mobile/common/PhoneLayout.h"
 #include "mobile/player/chooser/SupplierButton.h"
 #include "mobile/player/common/PlayerLook.h"
 #include "runtime/core/Numbers.h"
@@ -18,7 +19,7 @@ constexpr Rgb SERVICE_ORANGE = 0xFF6A13;
 constexpr int TITLE_SIZE = 26;
 constexpr double TITLE_LEADING = -4;
 
-constexpr double DESIGN_HEIGHT = 960, NOTE_TOP = 208, ROW_TOP = 428;
+constexpr double NOTE_TOP = 208, ROW_TOP = 428;
 constexpr double TITLE_BELOW_NOTE = 84;
 /// The room that the note and the title keep above the buttons, when the phone lies on its side.
 constexpr double LEAST_HEADING = 180;
