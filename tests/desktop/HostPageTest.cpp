@@ -26,17 +26,48 @@ TEST_F(HostPageTest, DisablingStopsPictureAndMusicAndEnablingRestoresWhatWas)
     EXPECT_FALSE(music().playing());
 }
 
-TEST_F(HostPageTest, DisablingDuringTheIntroHoldsUntilThePageEnablesIt)
+TEST_F(HostPageTest, WhatWouldStartWhileDisabledWaitsUntilThePageEnablesIt)
 {
-    launch();
-    page.invoke("disableVisualizer");
-    finishIntro();
-    EXPECT_FALSE(shell().active);
-    wait(3);
-    EXPECT_FALSE(shell().active || music().playing());
-    page.invoke("enableVisualizer");
-    wait(1);
-    EXPECT_TRUE(shell().active && music().playing());
+    const auto disable = [this] { page.invoke("disableVisualizer"); };
+    const std::map<std::string, std::function<void()>> cases{
+        {"the intro",
+         [&] {
+             launch();
+             disable();
+         }},
+        {"a song that is buffering",
+         [&] {
+             launch();
+             finishIntro();
+             disable();
+         }},
+        {"a switch",
+         [&] {
+             reachMainScreen();
+             disable();
+             page.invoke("switchVisualizer", {3.0});
+         }},
+        {"a switch from a paused song",
+         [&] {
+             reachMainScreen();
+             music().pause();
+             disable();
+             page.invoke("switchVisualizer", {3.0});
+         }},
+    };
+    machine.mixer().anyStream.bufferedAfter = 1000;
+    for (const auto& [name, begin] : cases) {
+        SCOPED_TRACE(name);
+        restart();
+        begin();
+        const auto isAudible = [&] { return machine.mixer().transform().volume > 0; };
+        EXPECT_FALSE(waitUntil([&] { return shell().active || isAudible(); }, 10));
+        EXPECT_FALSE(music().playing());
+
+        page.invoke("enableVisualizer");
+        EXPECT_TRUE(shell().active && isAudible() && music().playing());
+        EXPECT_LT(music().getProgress(), 0.001) << "the song has not run on unheard";
+    }
 }
 
 TEST_F(HostPageTest, SwitchesByNumberAndScrollsToTheActiveLifestyle)

@@ -8,6 +8,7 @@
 #include "engine/shell/Main.h"
 #include "foundation/content/LifeStyleState.h"
 #include "foundation/records/SongData.h"
+#include "platform/Mixer.h"
 #include "platform/Platform.h"
 #include "runtime/core/FrameClock.h"
 #include "runtime/display/Stage.h"
@@ -35,27 +36,45 @@ GUI::GUI(Factory<GUILayer> layerClass) : Singleton(this), GUILayerClass_(std::mo
 void GUI::setupExternal()
 {
     fb_ = make<FacebookController>();
-    HostPage* page = platform().hostPage();
-    if (!page)
-        return;
+    if (HostPage* page = platform().hostPage()) {
+        page_ = make<HostPageBridge>(*page, HostPageBridge::Handlers{.onEnable = {this, &GUI::onEnabled},
+                                                                     .onDisable = {this, &GUI::onDisabled},
+                                                                     .onSwitch = {this, &GUI::switchLifestyle}});
+        everyFrame(this, &GUI::stayDisabled);
+    }
+}
 
-    const auto enable = [this] {
-        Main::singleton->active = true;
-        disabledInSilence_ = false;
-        if (wasPlaying_)
-            MusicPlayer::singleton->resume();
-    };
-    const auto disable = [this] {
+void GUI::onEnabled()
+{
+    setDisabled(false);
+    if (wasPlaying_)
+        MusicPlayer::singleton->resume();
+}
+
+void GUI::onDisabled()
+{
+    setDisabled(true);
+    pauseMusic();
+}
+
+void GUI::setDisabled(bool disabled)
+{
+    disabled_ = disabled;
+    Main::singleton->active = !disabled;
+    // The intro and the screens go on, and must not be heard.
+    platform().mixer().setTransform({.volume = disabled ? 0.0 : 1.0});
+}
+
+/// The shell makes itself active during the intro, and a song starts by itself once it has buffered. While the
+/// visualiser is disabled, both have to wait for the page.
+void GUI::stayDisabled()
+{
+    if (!disabled_)
+        return;
+    if (!introGone_)
         Main::singleton->active = false;
+    if (MusicPlayer::singleton->playing())
         pauseMusic();
-        disabledInSilence_ = !wasPlaying_;
-    };
-    everyFrame(this, [this, disable] {
-        if (disabledInSilence_ && MusicPlayer::singleton->playing())
-            disable();
-    });
-    page_ = make<HostPageBridge>(
-        *page, HostPageBridge::Handlers{{this, enable}, {this, disable}, {this, &GUI::switchLifestyle}});
 }
 
 void GUI::init()
@@ -100,8 +119,6 @@ void GUI::hideIntro(double delay)
 void GUI::onIntroGone()
 {
     introGone_ = true;
-    if (disabledInSilence_) // the shell has made itself active since
-        Main::singleton->active = false;
     if (!waitingLifestyle_.empty())
         guiLayer_->changeActiveSection(waitingLifestyle_);
     guiLayer_->animateIn();

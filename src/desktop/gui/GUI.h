@@ -73,6 +73,10 @@ protected:
 private:
     void followStage();
     void onIntroGone();
+    void onEnabled();
+    void onDisabled();
+    void setDisabled(bool disabled);
+    void stayDisabled();
     void switchLifestyle(std::string_view key);
     void onSeeMoreModels();
 
@@ -92,8 +96,7 @@ private:
     const SongList* lastSongsLoaded_ = nullptr;
     bool firstTime_ = true;
     bool introGone_ = false;
-    /// The page has disabled the visualiser while no song played. One that is on its way is paused as it starts.
-    bool disabledInSilence_ = false;
+    bool disabled_ = false; ///< by the host page
     /// What the host page asked for during the intro.
     std::string_view waitingLifestyle_;
     std::shared_ptr<FaceTool> face_;
