@@ -7,8 +7,9 @@ namespace glimmora {
 namespace {
 
 constexpr double BOX_ALPHA = 0.5;
-/// Lighter than other labels, for these lie over the face.
-constexpr LabelStyle LABEL{.colour = 0xCCCCCC};
+/// These labels lie over the face, which may be white: they are lighter than others, and have a dark halo.
+constexpr LabelStyle LABEL{.colour = 0xEBEBEB};
+constexpr GlowFilter HALO{.colour = BLACK, .alpha = 0.9, .blurX = 8, .blurY = 8, .strength = 3};
 
 } // namespace
 
@@ -16,6 +17,7 @@ BoxedPanel::BoxedPanel() : box_(add<Shape>()), row_(add<ButtonRow>(LABEL))
 {
     box_->setAutoAlpha(0);
     row_->setPosition(PADDING.x, PADDING.y);
+    row_->setGlow(HALO);
     takePointer(*this, false);
 }
 

@@ -75,11 +75,15 @@ void UploadShareModule::copy()
 void UploadShareModule::openSharePage()
 {
     const std::string site = socialSiteAddress();
-    if (site.empty())
+    if (site.empty()) {
         emit(SharingEvent::FAILED, SharingEvent::NO_SERVICE);
-    else if (HostPage* page = platform().hostPage())
-        page->call("window.open",
-                   {site + "/sharer.php?u=" + link_, std::string(SHARE_WINDOW), std::string(SHARE_WINDOW_FEATURES)});
+        return;
+    }
+    const std::string address = site + "/sharer.php?u=" + link_;
+    if (HostPage* page = platform().hostPage())
+        page->call("window.open", {address, std::string(SHARE_WINDOW), std::string(SHARE_WINDOW_FEATURES)});
+    else
+        platform().system().openLink(address);
 }
 
 } // namespace glimmora

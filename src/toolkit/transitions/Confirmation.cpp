@@ -7,14 +7,15 @@
 namespace glimmora {
 namespace {
 
-constexpr int TEXT_SIZE = 18;
+/// A grey light enough to be read over a white face.
+constexpr LabelStyle TEXT{.size = 18, .colour = 0xDDDDDD};
 constexpr double MARGIN = 20, TEXT_TOP = 14, BOX_HEIGHT = 50, BOX_ALPHA = 0.5;
 
 } // namespace
 
 Confirmation::Confirmation(const std::string& text) : container_(addHiddenContainer(*this))
 {
-    const auto label = container_->addChild(makeLabel(text, {.size = TEXT_SIZE}));
+    const auto label = container_->addChild(makeLabel(text, TEXT));
     label->setPosition(MARGIN, TEXT_TOP);
     container_->graphics().fillRect({0, 0, label->width() + 2 * MARGIN, BOX_HEIGHT}, BLACK, BOX_ALPHA);
 }

@@ -224,6 +224,39 @@ TEST_F(SharePanelTest, TheLinkCanBeCopiedSharedAndClosed)
     expectGone();
 }
 
+TEST_F(SharePanelTest, AWindowSharesTheLinkInTheBrowser)
+{
+    open();
+    choose("SHARE");
+    wait(2);
+    choose("SHARE LINK");
+    EXPECT_THAT(machine.system().openedLinks, ElementsAre(std::string("https://social.test/sharer.php?u=") + LINK));
+}
+
+TEST_F(SharePanelTest, LabelsAndMessagesStandOutOverAWhiteFace)
+{
+    stage().graphics().fillRect({0, 0, 1280, 720}, WHITE);
+    open();
+    choose("POST IMAGE");
+    login.abandon();
+    moveTo({0, 0});
+    wait(1);
+    useGl();
+    const Picture shot = screen();
+    for (const char* text : {"SAVE", "CANCEL", "THE LOGIN WAS NOT COMPLETED"}) {
+        const auto label = findText(text);
+        const Point left = label->localToGlobal({0, label->height() / 2});
+        int ground = 255, ink = 0;
+        for (int x = 0; x < label->width(); ++x) {
+            const int grey = level(shot.pixel(toInt(left.x) + x, toInt(left.y)), Channel::Green);
+            ground = std::min(ground, grey);
+            ink = std::max(ink, grey);
+        }
+        const auto luminance = [](int grey) { return std::pow(grey / 255.0, 2.2) + 0.05; };
+        EXPECT_GT(luminance(ink) / luminance(ground), 7) << text;
+    }
+}
+
 TEST_F(SharePanelTest, AFailedUploadWithoutABarLeavesByItself)
 {
     network.fail("/save_image.php");
