@@ -22,10 +22,12 @@ void MainDesktop::init()
     settings.saveImgClass = Desktop::save;
     settings.autoShowLifestyle = true;
 
-    if (platform().hostPage())
+    if (platform().hostPage()) {
         NetData::ioClass = classOf<DataIOPHP>;
-    else
+    } else {
         NetData::ioClass = classOf<DataIOLocal>;
+        settings.removeSeeMoreModelsButton = true; // all it does is to scroll the page
+    }
 
     if (const std::string& account = platform().options().analyticsAccount; !account.empty())
         add<TrackingController>(account);

@@ -68,11 +68,10 @@ async function journey(visit) {
         await untilShown(visit, lifestyle);
     }
 
-    // Esc leaves full screen, and "see more" comes back.
+    // Esc leaves full screen.
     await clickUntil(visit, FULL_SCREEN, 'full screen', visit.isFullScreen);
     await visit.press('Escape');
     await until('the end of full screen', async () => !(await visit.isFullScreen()));
-    await untilText(visit, SEE_MORE_TEXT);
 }
 
 test('window: the intro, the songs, the lifestyles and full screen', async (t) => {
@@ -85,6 +84,7 @@ test('page: the same, and then the bridge and a lost context', async (t) => {
     const visit = await visitPage(t, site, SIZE);
     const { page } = visit;
     await journey(visit);
+    await untilText(visit, SEE_MORE_TEXT);
 
     // The page switches, disables and enables it.
     await page.evaluate(() => visualiser.switchVisualizer(2));

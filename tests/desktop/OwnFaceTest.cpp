@@ -9,7 +9,11 @@ namespace {
 
 class OwnFaceTest : public DesktopTest {
 protected:
-    OwnFaceTest() { machine.cameras().devices.emplace_back(); }
+    OwnFaceTest()
+    {
+        machine.page.emplace();
+        machine.cameras().devices.emplace_back();
+    }
 
     /// The lifestyles' screen is back, and nothing is left of the tool.
     void expectMainScreen()
@@ -41,6 +45,7 @@ TEST_F(OwnFaceTest, APhotoBecomesTheFaceWhichOutlastsAPickAndGoesAtARestart)
     EXPECT_FALSE(shows("UPLOAD A PICTURE"));
 
     clickText("RESTART");
+    moveTo({10, 600}); // where the sliders open
     wait(4);
     EXPECT_FALSE(ParticleFieldBuffer::overrideBuffer);
     expectMainScreen();
@@ -48,7 +53,6 @@ TEST_F(OwnFaceTest, APhotoBecomesTheFaceWhichOutlastsAPickAndGoesAtARestart)
 
 TEST_F(OwnFaceTest, TheToolHasTheScreenToItselfWhateverWasUnderWay)
 {
-    machine.page.emplace();
     reachMainScreen();
     pick(1);
     choose("UPLOAD A PICTURE");
@@ -62,7 +66,9 @@ TEST_F(OwnFaceTest, TheToolHasTheScreenToItselfWhateverWasUnderWay)
     EXPECT_THAT(shownTexts(), testing::IsEmpty());
 
     machine.dialogs().pick({});
-    wait(4.5);
+    wait(1);
+    EXPECT_TRUE(shows("PAPER CROWN")) << "the songs come back with the navigation";
+    wait(3.5);
     expectMainScreen();
     EXPECT_TRUE(shows("PAPER CROWN") && shows("USE WEBCAM"));
 }

@@ -10,6 +10,7 @@ class DesktopSharing : public DesktopTest {
 protected:
     DesktopSharing()
     {
+        machine.page.emplace();
         machine.settings.imageServer = "http://images.test";
         machine.settings.socialSite = machine.settings.socialApi = "http://social.test";
         machine.settings.socialAppId = "app";
@@ -127,7 +128,6 @@ TEST_F(DesktopSharing, ALostContextAndADeadServerAreReportedAndLeaveAWayOn)
 
 TEST_F(DesktopSharing, ChromeOnAMacSharesTheFaceAloneAndAtOnce)
 {
-    machine.page.emplace();
     machine.system().name = "Macintosh";
     reachMainScreen();
     makeFace();

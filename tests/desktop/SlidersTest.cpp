@@ -12,7 +12,11 @@ constexpr Point EDGE{10, 600}, MIDDLE{640, 360};
 
 class SlidersTest : public DesktopTest {
 protected:
-    SlidersTest() { reachMainScreen(); }
+    SlidersTest()
+    {
+        machine.page.emplace();
+        reachMainScreen();
+    }
 
     static SliderModule& panel() { return *SliderModule::singleton; }
     static ParticleFieldRenderer& renderer() { return *shell().renderer; }

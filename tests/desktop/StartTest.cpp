@@ -15,6 +15,7 @@ constexpr double FRAMES = 0.04;
 
 TEST_F(DesktopStart, TheIntroLeadsToTheFirstLifestyleWithItsSongPlaying)
 {
+    machine.page.emplace();
     launch();
     const double start = frameClock().seconds();
     EventLog log(gui(), ContentEvent::ANIMATED_IN, NavigationEvent::BRING_IN_HEADPHONES);
@@ -68,8 +69,13 @@ TEST_F(DesktopStart, AnotherStartLifestyleIsTheActiveOneEverywhere)
     EXPECT_TRUE(waitUntil([] { return preset() == "KINDRO"; }, 20));
 }
 
-TEST_F(DesktopStart, TheTwoButtonsCanBeLeftOut)
+TEST_F(DesktopStart, AWindowHasNoMoreModelsToSeeAndAPageCanLeaveOutBothButtons)
 {
+    reachMainScreen();
+    EXPECT_TRUE(shows("GO FULL SCREEN") && !shows("SEE MORE MODELS"));
+
+    restart();
+    machine.page.emplace();
     reachMainScreen(
         [](GlobalSettings& settings) { settings.removeSeeMoreModelsButton = settings.removeFullScreenButton = true; });
     EXPECT_FALSE(shows("GO FULL SCREEN") || shows("SEE MORE MODELS"));

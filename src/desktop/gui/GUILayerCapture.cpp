@@ -52,6 +52,9 @@ void GUILayer::onRestartApp(const NavigationEvent& event)
 {
     hideCaptureButtons();
     hideSliderModule();
+    // A pointer that reached the panel meanwhile would open its sliders, and they would stay on the next screen.
+    if (sliderModule_)
+        sliderModule_->slideControlMode = false;
     delayedCall(RESTART_DELAY, this, [this, event] { dispatchEvent(event); });
 }
 

@@ -57,7 +57,17 @@ void TrackListing::animateIn(double delay)
         showDeferred_ = true;
     if (leaving_ > 0 || entries_.empty())
         return;
-    showEnd_.schedule(delay + transitionTime(), this, &TrackListing::shown);
+    // As a delay of the entries' fades, a later show would replace one that comes sooner.
+    if (delay > 0)
+        delayedCall(delay, &shows_, [this] { show(); });
+    else
+        show();
+}
+
+void TrackListing::show()
+{
+    delayedCall(transitionTime(), &shows_, [this] { shown(); });
+    double delay = 0;
     for (const auto& entry : entries_)
         entry->animateIn(std::exchange(delay, delay + STAGGER));
 }
@@ -85,7 +95,7 @@ void TrackListing::leave(double delay, Step atTheEnd)
     if (entries_.empty())
         return;
     ++leaving_;
-    showEnd_.cancel();
+    cancelDelayedCalls(&shows_);
     fadeOut(*separator_, delay);
     delayedCall(delay + transitionTime(), this, atTheEnd);
     for (const auto& entry : entries_)

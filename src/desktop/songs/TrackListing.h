@@ -23,7 +23,7 @@ public:
     void clearAllTracks(double delay = 0);
 
     void animateIn(double delay = 0);
-    /// Also calls off a show that was waiting.
+    /// Also calls off the shows that were waiting.
     void animateOut(double delay = 0);
     void updateHighlightColour(Rgb colour);
 
@@ -37,6 +37,7 @@ private:
     double largest(double (TrackButton::*measure)() const) const;
     /// The seconds from the start of the first entry's fade to the end of the last one's.
     double transitionTime() const;
+    void show();
     void shown();
     void leave(double delay, Step atTheEnd);
     void cleared();
@@ -52,7 +53,8 @@ private:
     double nextY_ = 0;
     int leaving_ = 0; ///< the hides and clears that are running
     bool showDeferred_ = false;
-    PendingCall showEnd_;
+    /// Owns the shows that are waiting or under way, so that leaving can call them all off.
+    Owner shows_;
 };
 
 } // namespace glimmora
