@@ -11,18 +11,17 @@ namespace {
 
 using State = CameraStream::State;
 
-constexpr double FULL_ACTIVITY = 100;
 /// Activity is judged by one byte in this many; a prime, so that rows and channels take turns.
 constexpr std::size_t ACTIVITY_STRIDE = 997;
 
 double activityBetween(const Bytes& before, const Bytes& now)
 {
     if (before.size() != now.size())
-        return FULL_ACTIVITY;
+        return Camera::FULL_ACTIVITY;
     double change = 0, samples = 0;
     for (std::size_t at = 0; at < now.size(); at += ACTIVITY_STRIDE, ++samples)
         change += std::abs(now[at] - before[at]);
-    return FULL_ACTIVITY * change / (255 * samples);
+    return Camera::FULL_ACTIVITY * change / (255 * samples);
 }
 
 } // namespace

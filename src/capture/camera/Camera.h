@@ -22,6 +22,7 @@ public:
 class Camera : public EventDispatcher {
 public:
     static constexpr CameraMode MODE{.width = 640, .height = 480, .framesPerSecond = 30};
+    static constexpr double FULL_ACTIVITY = 100;
 
     static std::size_t count();
     /// None where there is no such camera. The default one has the index 0.

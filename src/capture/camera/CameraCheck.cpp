@@ -1,11 +1,6 @@
 #include "capture/camera/CameraCheck.h"
 
 namespace glimmora {
-namespace {
-
-constexpr double FULL_ACTIVITY = 100;
-
-} // namespace
 
 CameraCheck::CameraCheck(std::shared_ptr<Camera> camera, Evidence evidence, Callback<bool> onVerdict)
     : camera_(std::move(camera)), onVerdict_(std::move(onVerdict)), activitySeen_(evidence == Evidence::FrameRate)
@@ -23,7 +18,7 @@ void CameraCheck::tickCheckCamera()
     framesSeen_ |= camera_->currentFPS() > 0;
     // The first reading below the maximum only shows that the meter has settled.
     const double activity = camera_->activityLevel();
-    if (activityStarting_ && activity < FULL_ACTIVITY)
+    if (activityStarting_ && activity < Camera::FULL_ACTIVITY)
         activityStarting_ = false;
     else
         activitySeen_ |= activity >= 0;

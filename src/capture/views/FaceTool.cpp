@@ -1,6 +1,7 @@
 #include "capture/views/FaceTool.h"
 
 #include "capture/alignment/FaceTextures.h"
+#include "capture/common/Pointer.h"
 #include "capture/sources/FaceCamera.h"
 #include "capture/sources/FaceUpload.h"
 #include "capture/views/GlimmoraImageCaptureUI.h"
@@ -95,7 +96,7 @@ void FaceTool::setInstruction(const std::string& text)
     if (instruction_)
         removeChild(*instruction_);
     instruction_ = add<DisplacementGlitchEffect>(makeInstruction(text));
-    instruction_->mouseEnabled = instruction_->mouseChildren = false;
+    takePointer(*instruction_, false);
 }
 
 void FaceTool::pictureArrived()

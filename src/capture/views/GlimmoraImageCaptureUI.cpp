@@ -1,6 +1,7 @@
 #include "capture/views/GlimmoraImageCaptureUI.h"
 
 #include "capture/camera/Camera.h"
+#include "capture/common/Pointer.h"
 #include "foundation/content/Content.h"
 #include "foundation/events/NavigationEvent.h"
 #include "foundation/tracking/TrackingController.h"
@@ -32,7 +33,7 @@ GlimmoraImageCaptureUI::GlimmoraImageCaptureUI(const Symbol& title)
 
     buildRow(heading);
     graphics().hitRect(localBounds());
-    mouseEnabled = mouseChildren = false;
+    takePointer(*this, false);
     on(MouseEvent::ROLL_OVER, this, &GlimmoraImageCaptureUI::onOver);
     on(MouseEvent::ROLL_OUT, this, &GlimmoraImageCaptureUI::onOut);
 }
@@ -47,7 +48,7 @@ void GlimmoraImageCaptureUI::animateIn(double delay)
         removeCamera();
         row_->setX(row_->x() + roundHalfUp((width - row_->width()) / 2));
     }
-    mouseEnabled = mouseChildren = true;
+    takePointer(*this, true);
     title_->animateIn(delay);
     arrow_->animateIn(delay + ARROW_DELAY);
     open(delay + PREVIEW_DELAY);
@@ -59,7 +60,7 @@ void GlimmoraImageCaptureUI::animateOut(double delay)
     if (!std::exchange(isAnimatedIn_, false))
         return;
     autoHide_.cancel();
-    mouseEnabled = mouseChildren = false;
+    takePointer(*this, false);
     row_->animateOut();
     arrow_->animateOut(delay + ARROW_DELAY);
     title_->animateOut(delay);

@@ -1,5 +1,6 @@
 #include "desktop/gui/CaptureContainer.h"
 
+#include "capture/common/Pointer.h"
 #include "foundation/events/ContentEvent.h"
 #include "toolkit/transitions/DisplacementGlitchEffect.h"
 
@@ -8,7 +9,7 @@ namespace glimmora {
 void CaptureContainer::dismiss(std::shared_ptr<DisplayObject> view)
 {
     const auto transition = add<DisplacementGlitchEffect>(std::move(view));
-    transition->mouseEnabled = transition->mouseChildren = false;
+    takePointer(*transition, false);
     transition->once(ContentEvent::ANIMATED_OUT, this, &CaptureContainer::faceRemoved);
     transition->animateIn(0, 0);
     transition->animateOut();

@@ -1,6 +1,7 @@
 #include "desktop/navigation/Navigation.h"
 
 #include "audio/MusicPlayer.h"
+#include "capture/common/Pointer.h"
 #include "desktop/navigation/Column.h"
 #include "desktop/navigation/NavigationButton.h"
 #include "desktop/navigation/NavigationDivider.h"
@@ -118,7 +119,7 @@ void Navigation::pick(int index)
 
 void Navigation::setLocked(bool locked)
 {
-    mouseEnabled = mouseChildren = !locked;
+    takePointer(*this, !locked);
 }
 
 void Navigation::armIdleTimer()

@@ -1,5 +1,6 @@
 #include "desktop/sliders/SliderModuleCTA.h"
 
+#include "capture/common/Pointer.h"
 #include "engine/assets/Assets.h"
 #include "foundation/content/Content.h"
 #include "toolkit/common/Fade.h"
@@ -15,7 +16,7 @@ constexpr double LABEL_X = 23;
 
 SliderModuleCTA::SliderModuleCTA() : holder_(addHiddenContainer(*this))
 {
-    mouseEnabled = mouseChildren = false;
+    takePointer(*this, false);
     const auto icon = holder_->addChild(Assets::get("_SettingsButton").create());
     const auto label = holder_->addChild(makeLabel(Content::text("slidermodule/slidermodulecta")));
     label->setPosition(LABEL_X, (icon->height() - label->height()) / 2);

@@ -1,5 +1,6 @@
 #include "desktop/sliders/TarvexSlider.h"
 
+#include "capture/common/Pointer.h"
 #include "engine/assets/Assets.h"
 #include "foundation/events/ContentEvent.h"
 #include "runtime/display/InputEvents.h"
@@ -23,7 +24,7 @@ TarvexSlider::TarvexSlider(Reflected& target, std::string path, double minimum, 
                            std::optional<std::string> label, bool colourPalette)
     : VisHSlider(target, std::move(path), minimum, maximum, start, std::move(label)), isColourPicker_(colourPalette)
 {
-    mouseEnabled = mouseChildren = false;
+    takePointer(*this, false);
 }
 
 void TarvexSlider::setUp()
@@ -56,7 +57,7 @@ void TarvexSlider::buildParts()
 std::shared_ptr<Sprite> TarvexSlider::addDecoration(std::string_view symbol)
 {
     auto picture = barContainer_->addChild(Assets::get(symbol).create());
-    picture->mouseEnabled = picture->mouseChildren = false;
+    takePointer(*picture, false);
     return picture;
 }
 
@@ -121,13 +122,13 @@ void TarvexSlider::updateHighlightColour(Rgb colour)
 
 void TarvexSlider::animateIn(double delay)
 {
-    mouseEnabled = mouseChildren = true;
+    takePointer(*this, true);
     displacementAnim_->animateIn(delay);
 }
 
 void TarvexSlider::animateOut(double delay)
 {
-    mouseEnabled = mouseChildren = false;
+    takePointer(*this, false);
     displacementAnim_->animateOut(delay);
 }
 
