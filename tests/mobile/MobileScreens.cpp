@@ -1,3 +1,4 @@
+#include "engine/assets/Images.h"
 #include "mobile/MobileTest.h"
 #include "mobile/overlay/OverlayButtons.h"
 
@@ -67,7 +68,7 @@ TEST_P(MobileScreens, OwnFace)
 {
     reachVisualiser();
     tapAndWait(cornerButton());
-    machine.cameras().devices.push_back({});
+    machine.cameras().devices.push_back({.frame = Images::highResPhotoData().picture()->pixels()});
     choose("SNAP A PHOTO");
     wait(7);
     shootFlat("camera");

@@ -64,10 +64,11 @@ void ShareView::resize(int width, int height)
     choices_->setPosition(roundHalfUp((width - choices_->width()) / 2),
                           roundHalfUp(height - ABOVE_BOTTOM - choices_->height()));
 
-    for (const auto& text : {savingAlert_, saveConfirmation_, postedToFacebook_, failure_}) {
-        if (text)
-            text->resize(width, height);
-    }
+    for (const auto& text : {savingAlert_, saveConfirmation_, postedToFacebook_})
+        text->resize(width, height);
+    // It is shown together with the choices, which on a low stage reach almost to the middle.
+    if (failure_)
+        failure_->resize(width, std::min(height, toInt(2 * (choices_->y() - CHOICE_SPACING))));
 }
 
 void ShareView::animateIn(double, double delay)

@@ -136,7 +136,7 @@ void ShareView::onFailed(const SharingEvent& failure)
     if (failure_)
         failure_->removeFromParent();
     failure_ = add<ConfirmationMobile>(failure.message);
-    failure_->resize(width_, height_);
+    resize(width_, height_);
     failure_->animateIn(FADE);
     next_.schedule(FAILURE_STAYS, this, [this] { failure_->animateOut(); });
 }
