@@ -73,22 +73,10 @@ void MainMobile::configure()
     Tweener::singleton->defaultOverwrite = Overwrite::Auto;
 }
 
-void MainMobile::bundlesLoaded()
-{
-    stage()->off(Event::RESIZE, this, &MainMobile::fitSplash);
-    Main::bundlesLoaded();
-}
-
 void MainMobile::introIn()
 {
+    stage()->off(Event::RESIZE, this, &MainMobile::fitSplash);
     std::exchange(splash_, nullptr)->removeFromParent();
-}
-
-void MainMobile::onResize()
-{
-    if (splash_)
-        fitSplash();
-    Main::onResize();
 }
 
 void MainMobile::fitSplash()

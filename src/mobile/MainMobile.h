@@ -12,9 +12,7 @@ protected:
     MainMobile();
 
     void init() override;
-    void bundlesLoaded() override;
     void introIn() override;
-    void onResize() override;
 
     /// The application has left the foreground.
     virtual void deactivate();

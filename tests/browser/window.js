@@ -105,6 +105,7 @@ export async function visitWindow(t, site, size, { build = 'glimmora', songSecon
             await until('the window', async () => (await ask('getactivewindow', 'getwindowpid')) === `${program.pid}`);
             window = await xdotool('getactivewindow');
             await until('its size', () => ask('windowsize', window, size.width, size.height).then(() => hasSize(size)));
+            await xdotool('windowmove', window, 0, 0);
         },
         click: (x, y) => xdotool('mousemove', Math.round(x), Math.round(y), 'click', 1),
         press: (keys) => xdotool('key', keys.replace('Enter', 'Return')),

@@ -28,9 +28,12 @@ TEST_F(MobileEntryTest, StartsAsAnAndroidPhoneInEnglishWhateverTheSystemPrefers)
 
 TEST_F(MobileEntryTest, TheIntroTakesOverFromTheSplashAndUncoversTheChooser)
 {
+    machine.network().hold("content.xml");
     launch();
     const auto splash = shell().children().front();
+    wait(1);
     resize(960, 640);
+    machine.network().release("content.xml");
     EXPECT_NEAR(splash->height(), 640, 0.01);
     EXPECT_NEAR(splash->x() + splash->width() / 2, 480, 0.01);
 
