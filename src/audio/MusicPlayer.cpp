@@ -68,8 +68,17 @@ void MusicPlayer::takeUp(std::shared_ptr<SoundControl> control)
 {
     control_ = std::move(control);
     relay(*control_, SoundEvent::END);
+    control_->on(SoundEvent::FAILED, this, &MusicPlayer::onFailed);
     control_->on(SoundEvent::PROGRESS, this, [this](const SoundEvent& event) { onUpdate_(event); });
     emit(SoundEvent::START, control_);
+}
+
+void MusicPlayer::onFailed(const SoundEvent& event)
+{
+    dropSong();
+    control_.reset();
+    currentSongData.reset();
+    dispatchEvent(event);
 }
 
 double MusicPlayer::getProgress() const

@@ -8,13 +8,13 @@
 namespace glimmora {
 
 /// The one music channel: it plays a song at a time, and analyses it in every frame.
-/// It sends SoundEvent::START, PAUSE and END. On the stage it draws its bands, as an aid to developers.
+/// It sends SoundEvent::START, PAUSE, END and FAILED. On the stage it draws its bands, as an aid to developers.
 class MusicPlayer : public Sprite, public BandAnalyser, public Singleton<MusicPlayer> {
 public:
     /// The songs' addresses take their folder from GlobalSettings::musicPath at each change, not from `musicPath`.
     explicit MusicPlayer(const std::string& musicPath = {}, const std::string& analyzerMode = {});
 
-    /// None before the first song.
+    /// None before the first song, and after one that has failed, so that asking for that again loads it afresh.
     std::shared_ptr<const SongData> currentSongData;
 
     /// Silences everything and streams that song; if it is the current one, pauses or resumes it.
@@ -42,6 +42,7 @@ public:
 private:
     void dropSong();
     void takeUp(std::shared_ptr<SoundControl> control);
+    void onFailed(const SoundEvent& event);
     void drawWaveform();
 
     std::shared_ptr<SoundControl> control_;

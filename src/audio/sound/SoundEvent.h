@@ -19,6 +19,8 @@ public:
     static constexpr Type PROGRESS{"SoundEvent.PROGRESS"};
     /// The sound is over, or its stream has stalled.
     static constexpr Type END{"SoundEvent.END"};
+    /// A stream could not be loaded, and has nothing left to play.
+    static constexpr Type FAILED{"SoundEvent.FAILED"};
     /// Sent by the music player only.
     static constexpr Type PAUSE{"SoundEvent.PAUSE"};
     static constexpr Type FADE_COMPLETE{"SoundEvent.FADE_COMPLETE"};

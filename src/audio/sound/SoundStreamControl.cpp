@@ -23,6 +23,9 @@ void SoundStreamControl::watch()
         isReady_ = true;
         play();
     }
+    // What had arrived before a load broke off is played first.
+    if (sound_ && sound_->load() == Sound::Load::Failed && !playing() && !std::exchange(failed_, true))
+        emit(SoundEvent::FAILED, share(*this));
 }
 
 void SoundStreamControl::stop(double fadeOut)

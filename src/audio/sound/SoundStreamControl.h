@@ -5,7 +5,7 @@
 namespace glimmora {
 
 /// A sound from an address. It starts by itself once it has buffered, and ends if its playhead gets stuck.
-/// One that cannot be loaded never plays and never ends.
+/// One that cannot be loaded never plays and never ends: it sends FAILED.
 class SoundStreamControl : public SoundControl {
 public:
     explicit SoundStreamControl(const std::string& url, const SoundVars& options = {});
@@ -24,6 +24,7 @@ private:
     static constexpr int checkTotal = 5;
 
     bool isReady_ = false;
+    bool failed_ = false;
     int checkCount_ = 0;
     std::optional<int> lastPos_;
 };

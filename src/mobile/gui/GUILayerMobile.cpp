@@ -93,7 +93,7 @@ void GUILayerMobile::resize(double width, double height)
     }
     sliderModule_->resize(width, height);
     logo_->setPosition(width - LOGO_MARGIN - logo_->width(), LOGO_MARGIN);
-    songCTA_->setPosition(width - SONG_BUTTON_INSET, height - SONG_BUTTON_INSET);
+    songCTA_->display().setPosition(width - SONG_BUTTON_INSET, height - SONG_BUTTON_INSET);
     placeSpinner(*preloaderAnim, {width / 2, height * (intro_ ? SPINNER_ON_INTRO : SPINNER_LATER)}, height);
 }
 
@@ -178,7 +178,7 @@ void GUILayerMobile::setHidden(bool hidden)
 {
     hidden_ = hidden;
     tween(*overlay_, OVERLAY_FADE).fadeTo(hidden ? 0 : 1);
-    tween(*songCTA_, OVERLAY_FADE).fadeTo(hidden ? 0 : 1);
+    tween(songCTA_->display(), OVERLAY_FADE).fadeTo(hidden ? 0 : 1);
 }
 
 void GUILayerMobile::setFacebookReference(std::shared_ptr<FacebookController> controller)

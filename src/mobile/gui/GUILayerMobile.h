@@ -7,10 +7,10 @@ namespace glimmora {
 class DisplacementEffect;
 class GlimmoraView;
 class IntroMobile;
+class ISongCTA;
 class MenuMobile;
 class Player;
 class ShareView;
-class SongCTAGeneric;
 
 /// The phone's screens, in place of the desktop's widgets. It stacks them, lays them out and takes each one's requests
 /// to the next, or up to the GUI.
@@ -56,7 +56,7 @@ private:
     std::shared_ptr<IntroMobile> intro_; ///< until it has left
     std::shared_ptr<DisplacementEffect> logo_;
     std::shared_ptr<ShareView> shareView_;
-    std::shared_ptr<SongCTAGeneric> songCTA_;
+    std::shared_ptr<ISongCTA> songCTA_;
     std::shared_ptr<Player> player_; ///< from when the intro is asked to leave
     bool hidden_ = false;
 };

@@ -12,7 +12,6 @@
 #include "runtime/tween/Tween.h"
 #include "toolkit/transitions/PassingMessage.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace glimmora {
@@ -63,9 +62,10 @@ void Player::listenToTrackList()
     // The music also starts and ends without the footer's play button.
     MusicPlayer::singleton->on(SoundEvent::START, playerUi_.get(), &PlayerUI::toggleToPlay);
     MusicPlayer::singleton->on(SoundEvent::END, playerUi_.get(), &PlayerUI::reset);
+    MusicPlayer::singleton->on(SoundEvent::FAILED, this, &Player::onStreamFailed);
 }
 
-void Player::setSongCTA(EventDispatcher& songButton)
+void Player::setSongCTA(ISongCTA& songButton)
 {
     selector_->setSongCTA(songButton);
 }
@@ -156,8 +156,9 @@ void Player::onMediaPickerWanted()
 
 void Player::onMusicSelected(const MusicPlayerEvent& event)
 {
+    // The panel leaves all the same: a tap on a row is the only way out of the list.
     if (event.stream_url.empty())
-        return tell("failures/track");
+        tell("failures/track");
     playStream(event.stream_url);
     emit(Event::SELECT);
 }
@@ -169,8 +170,14 @@ void Player::onPlay()
         music.pause();
         playerUi_->toggleToPause();
     } else {
-        music.resume();
+        playStream(currentStream_);
     }
+}
+
+void Player::onStreamFailed()
+{
+    playerUi_->reset();
+    tell("failures/track");
 }
 
 void Player::playStream(const std::string& stream)
@@ -179,10 +186,11 @@ void Player::playStream(const std::string& stream)
         return;
 
     MusicPlayer& music = *MusicPlayer::singleton;
-    if (std::exchange(currentStream_, stream) == stream)
+    if (stream == currentStream_ && music.currentSongData)
         music.resume();
     else
         music.play(addID_ ? client_.streamAddress(stream) : stream);
+    currentStream_ = stream;
     music.onUpdate({playerUi_.get(), &PlayerUI::onMusicPlayerUpdate});
 }
 

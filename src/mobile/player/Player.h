@@ -10,6 +10,7 @@
 namespace glimmora {
 
 class GenericPreloader;
+class ISongCTA;
 class MusicPlayerEvent;
 class MusicPlayerSearchEvent;
 class PlayerSelectorAndroid;
@@ -17,7 +18,7 @@ class PlayerUI;
 
 /// The phone's full-screen panel in which the user chooses a source of music and then a track of it.
 /// It starts shown, with the chooser of GlobalSettings::playerSelectorClass, and needs the MusicPlayer.
-/// It sends Event::SELECT when a tap on a row has started or resumed a track.
+/// It sends Event::SELECT after a tap on a row, whether or not its track can be played.
 class Player : public ContentBase {
 public:
     /// The order of the streaming service's popular list.
@@ -28,7 +29,7 @@ public:
     Player();
 
     /// From now on a click on the song button slides the panel in.
-    void setSongCTA(EventDispatcher& songButton);
+    void setSongCTA(ISongCTA& songButton);
     /// Pauses the music and slides in with the chooser.
     void switchPlayer();
 
@@ -53,6 +54,8 @@ private:
 
     void onMusicSelected(const MusicPlayerEvent& event);
     void onPlay();
+    void onStreamFailed();
+    /// Resumes the current track, unless it has failed to load; starts any other.
     void playStream(const std::string& stream);
 
     // Where the tracks come from, in PlayerSources.cpp.

@@ -50,9 +50,9 @@ void Player::onPickerClosed()
                           .duration = static_cast<double>(song.duration()),
                           .stream_url = song.url()});
     if (tracks.empty())
-        preloaderAnim_->animateOut();
-    else
-        init(tracks);
+        return preloaderAnim_->animateOut();
+    dropAwaited(); // the service's alert may have been opened while the files were being read
+    init(tracks);
 }
 
 void Player::chooseStreaming()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/MusicPlayer.h"
+#include "mobile/overlay/SongCTAGeneric.h"
 #include "mobile/player/Player.h"
 #include "mobile/player/chooser/PlayerSelectorAndroid.h"
 #include "mobile/player/frame/SearchField.h"
@@ -92,7 +93,7 @@ protected:
 
     ScriptedNetwork& network = machine.network();
     std::shared_ptr<MusicPlayer> music = make<MusicPlayer>();
-    std::shared_ptr<Sprite> songButton = make<Sprite>();
+    std::shared_ptr<SongCTAGeneric> songButton = make<SongCTAGeneric>();
     std::shared_ptr<Player> player;
 };
 

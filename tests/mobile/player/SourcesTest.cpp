@@ -70,6 +70,18 @@ TEST_F(SourcesTest, TheServiceIsAskedOnceAndOnlyWithConsent)
     EXPECT_EQ(network.requestsTo("api.test").size(), 2u);
 }
 
+TEST_F(SourcesTest, OwnFilesThatArriveUnderTheAlertCallItOff)
+{
+    open();
+    tap(findText("MY MUSIC"));
+    tap(findText("SOUNDCLOUD"));
+    ASSERT_TRUE(machine.dialogs().alerts.isOpen());
+    machine.dialogs().pick({{"a.mp3", {}}});
+    wait(2);
+    EXPECT_TRUE(find<ListItem>());
+    EXPECT_FALSE(machine.dialogs().alerts.isOpen());
+}
+
 TEST_F(SourcesTest, WithoutAServiceItSaysSo)
 {
     machine.settings.streamingApi.clear();

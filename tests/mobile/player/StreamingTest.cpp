@@ -78,7 +78,7 @@ TEST_F(StreamingTest, OddEntriesAreShownAndOnlyWebAddressesOpened)
     tap(findText("LOCAL"));
     wait(1);
     EXPECT_TRUE(findText("CANNOT BE PLAYED"));
-    EXPECT_TRUE(player->visible());
+    EXPECT_FALSE(player->visible()) << "a list of such rows would have no way out";
     EXPECT_THAT(machine.mixer().streamed, IsEmpty());
     EXPECT_EQ(network.requests.size(), before + 2);
 }

@@ -77,6 +77,33 @@ TEST_F(TrackListTest, TheFooterStepsAndPausesOnceARowHasBeenTapped)
     EXPECT_TRUE(music->playing() && button->isPlaying());
 }
 
+TEST_F(TrackListTest, ATrackThatFailsToLoadSaysSoAndCanBeTriedAgain)
+{
+    network.reply(POPULAR, tracks("Hit", 2));
+    machine.mixer().anyStream.error = "status 404";
+    connect();
+    const std::function<void()> attempts[] = {
+        [this] { playRow("HIT 1"); },
+        [this] { playRow("HIT 1"); },
+        [this] { tap(NEXT); },
+    };
+    for (const auto& attempt : attempts) {
+        attempt();
+        wait(0.5);
+        EXPECT_TRUE(findText("CANNOT BE PLAYED"));
+        EXPECT_FALSE(find<PlayPauseBtn>()->isPlaying());
+        wait(5);
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Hit1: status 404"), HasSubstr("Hit2: status 404")));
+
+    machine.mixer().anyStream.error.clear();
+    tap(PLAY);
+    wait(1);
+    EXPECT_TRUE(music->playing() && find<PlayPauseBtn>()->isPlaying());
+    EXPECT_EQ(machine.mixer().streamed.back(), streamOf("Hit2"));
+    EXPECT_FALSE(findText("CANNOT BE PLAYED"));
+}
+
 TEST_F(TrackListTest, SteppingKeepsItsPositionAcrossLists)
 {
     network.reply("q=X&", tracks("Found", 1));

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "foundation/content/Content.h"
+#include "mobile/common/ISongCTA.h"
 #include "mobile/common/PhoneLayout.h"
 #include "mobile/player/chooser/SupplierButton.h"
 #include "mobile/player/common/PlayerLook.h"
@@ -9,8 +10,6 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/tween/Tween.h"
 #include "toolkit/touch/IconButtonMusicNoteMobile.h"
-
-#include <algorithm>
 
 namespace glimmora {
 namespace {
@@ -21,8 +20,6 @@ constexpr double TITLE_LEADING = -4;
 
 constexpr double NOTE_TOP = 208, ROW_TOP = 428;
 constexpr double TITLE_BELOW_NOTE = 84;
-/// The room that the note and the title keep above the buttons, when the phone lies on its side.
-constexpr double LEAST_HEADING = 180;
 constexpr double BUTTON_GAP = 72;
 
 std::shared_ptr<TextField> makeTitle()
@@ -66,7 +63,7 @@ void PlayerSelectorAndroid::resize(int width, int height)
         part.setPosition(roundHalfUp(width / 2.0 - part.localBounds().centre().x), top);
     };
     place(*btnContainer, ROW_TOP * height / DESIGN_HEIGHT);
-    place(*musicNote_, roundHalfUp(std::min(NOTE_TOP * height / DESIGN_HEIGHT, btnContainer->y() - LEAST_HEADING)));
+    place(*musicNote_, roundHalfUp(NOTE_TOP * height / DESIGN_HEIGHT));
     place(*title_, musicNote_->y() + TITLE_BELOW_NOTE);
 }
 
@@ -94,9 +91,9 @@ void PlayerSelectorAndroid::removeListeners()
     soundcloudButton->off(this);
 }
 
-void PlayerSelectorAndroid::setSongCTA(EventDispatcher& songButton)
+void PlayerSelectorAndroid::setSongCTA(ISongCTA& songButton)
 {
-    songButton.on(MouseEvent::CLICK, this, [this] { emit(SONG_CTA_ANDROID_NATIVE_PLAYLIST); });
+    songButton.display().on(MouseEvent::CLICK, this, [this] { emit(SONG_CTA_ANDROID_NATIVE_PLAYLIST); });
 }
 
 } // namespace glimmora

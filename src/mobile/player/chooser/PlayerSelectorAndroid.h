@@ -4,6 +4,7 @@
 
 namespace glimmora {
 
+class ISongCTA;
 class SupplierButton;
 
 /// Offers the sources of music, and is the base of any other such chooser. It starts hidden.
@@ -28,7 +29,7 @@ public:
     virtual void removeListeners();
 
     /// Watches the song button from now on, whether the chooser is shown or not.
-    virtual void setSongCTA(EventDispatcher& songButton);
+    virtual void setSongCTA(ISongCTA& songButton);
 
     /// For a chooser with a media picker of its own: opens it, and stops following what it plays.
     virtual void showMediaPicker() {}
