@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include "runtime/display/PointerRouter.h" //DBG
 
 namespace glimmora {
 namespace {
@@ -78,7 +79,7 @@ void EnduranceTest::goHome()
         wait(1.5);
         // Something that was already under way may yet cover the screen.
         if (!whatIsAmiss().empty())
-            stepHome();
+            stepHome(), getenv("DBG") ? fmt::print("{} {} {}\n", whatIsAmiss(), testing::PrintToString(shownTexts()), typeid(pointerTargetAt(stage(), stage().pointer)).name()) : void(); //DBG
         else if (wait(1), whatIsAmiss().empty())
             return;
     }

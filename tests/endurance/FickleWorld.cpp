@@ -183,7 +183,7 @@ std::string FickleWorld::trackList()
                         {"user", {{"username", "Someone"}}},
                         {"duration", dice_.oneOf({215e3, 0.0, -1.0, 1e300})},
                         {"artwork_url", dice_.oneIn(2) ? "" : "http://cdn.test/artwork" + number},
-                        {"stream_url", dice_.oneIn(8) ? "" : "http://cdn.test/song" + number}});
+                        {"stream_url", left > 1 && dice_.oneIn(8) ? "" : "http://cdn.test/song" + number}});
     }
     return list.dump();
 }

@@ -7,7 +7,7 @@
 #include "foundation/records/SampleData.h"
 #include "foundation/records/SettingsData.h"
 #include "foundation/records/SongData.h"
-#include "foundation/storage/DataIONull.h"
+#include "foundation/storage/DataIOLocal.h"
 #include "foundation/xml/XmlParser.h"
 #include "fuzz/Readers.h"
 #include "mobile/player/streaming/TrackReply.h"
@@ -71,7 +71,7 @@ void readRecords(ByteView document)
     mayRefuse([&] { root = parseXmlDocument(asText(document)); });
     if (!root)
         return;
-    NetData::ioClass = classOf<DataIONull>;
+    NetData::ioClass = classOf<DataIOLocal>;
     SongData::fromXML(*root);
     const auto resaved = [](const XmlElement& element) { return SettingsData::fromXML(element)->composeXML().toString(); };
     const std::string saved = resaved(*root);

@@ -68,6 +68,7 @@ private:
     void getPopularSongOfTheWeek();
     void onPopularList(std::optional<TrackEntries> list);
     void onConnectionFailed();
+    void returnToChooser(std::string_view messageKey);
     void onSearchRequested(const MusicPlayerSearchEvent& event);
     void search(const std::string& text);
     void onSearchResults(std::optional<TrackEntries> list);

@@ -95,6 +95,9 @@ void Player::onPopularList(std::optional<TrackEntries> list)
 {
     if (!list)
         return onConnectionFailed();
+    // The way out of the list is to pick a track, and this one is kept for the whole run.
+    if (list->empty())
+        return returnToChooser("failures/notracks");
     inited_ = true;
     popularMusicObject_ = lastMusicObject_ = std::move(*list);
     init(popularMusicObject_);
@@ -102,10 +105,15 @@ void Player::onPopularList(std::optional<TrackEntries> list)
 
 void Player::onConnectionFailed()
 {
+    returnToChooser("failures/connection");
+}
+
+void Player::returnToChooser(std::string_view messageKey)
+{
     playerUi_->setIsSoundcloud(false);
     preloaderAnim_->animateOut();
     selector_->animateIn();
-    tell("failures/connection");
+    tell(messageKey);
 }
 
 void Player::onSearchRequested(const MusicPlayerSearchEvent& event)

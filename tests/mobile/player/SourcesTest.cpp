@@ -113,6 +113,12 @@ TEST_F(SourcesTest, EveryFailureToConnectLeadsBackToTheChooser)
         expectChooser(reply.substr(0, 6).c_str());
     }
 
+    network.reply(POPULAR, "[]");
+    connect();
+    EXPECT_TRUE(findText("NO TRACKS FOUND"));
+    ASSERT_TRUE(findText("SOUNDCLOUD")) << "an empty list";
+    wait(5);
+
     network.reply(POPULAR, tracks("Hit", 1));
     network.hold(POPULAR);
     connect();
