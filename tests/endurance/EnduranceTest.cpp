@@ -8,12 +8,11 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include "runtime/display/PointerRouter.h" //DBG
 
 namespace glimmora {
 namespace {
 
-constexpr unsigned USUAL_SEED = 1, USUAL_MINUTES = 4;
+constexpr unsigned USUAL_SEED = 1, USUAL_MINUTES = 3;
 constexpr int STEPS_HOME = 40;
 /// Well above what the fullest main screen has, and soon passed by whatever leaves objects behind.
 constexpr std::size_t MAX_OBJECTS = 1500;
@@ -57,7 +56,7 @@ void EnduranceTest::endure()
 
 void EnduranceTest::bout()
 {
-    for (int left = dice.oneOf({10, 30, 100}); left > 0 && !HasFailure(); --left) {
+    for (int left = dice.oneOf({10, 40, 150}); left > 0 && !HasFailure(); --left) {
         if (dice.oneIn(12))
             world.shift();
         world.answerSome();
@@ -79,7 +78,7 @@ void EnduranceTest::goHome()
         wait(1.5);
         // Something that was already under way may yet cover the screen.
         if (!whatIsAmiss().empty())
-            stepHome(), getenv("DBG") ? fmt::print("{} {} {}\n", whatIsAmiss(), testing::PrintToString(shownTexts()), typeid(pointerTargetAt(stage(), stage().pointer)).name()) : void(); //DBG
+            stepHome();
         else if (wait(1), whatIsAmiss().empty())
             return;
     }

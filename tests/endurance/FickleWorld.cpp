@@ -123,7 +123,8 @@ void FickleWorld::answerSome()
         if (dice_.oneIn(5))
             dialogs.opens.answer({});
         else
-            dialogs.opens.answer(dialogs.opens.asked.back().patterns.find("mp3") == std::string::npos ? photo() : songs());
+            dialogs.opens.answer(dialogs.opens.asked.back().patterns.find("mp3") == std::string::npos ? photo()
+                                                                                                      : songs());
     }
     for (auto* saving : {&dialogs.saves, &dialogs.photos})
         if (due(*saving))

@@ -9,6 +9,7 @@
 #include "mobile/player/Player.h"
 #include "mobile/player/frame/SearchBtn.h"
 #include "mobile/player/list/ListItem.h"
+#include "runtime/display/PointerRouter.h"
 
 namespace glimmora {
 namespace {
@@ -30,8 +31,8 @@ protected:
             return "the lifestyles are out of reach";
         if (!reach<SongCTAGeneric>())
             return "the song button is out of reach";
-        if (find<FaceCaptureView>())
-            return "the capture screen is there";
+        if (find<FaceCaptureView>() || shows("PARTICLE SIZE"))
+            return "the capture screen or the sliders are there";
         return whatIsAmissInScene();
     }
 
@@ -39,7 +40,7 @@ protected:
     {
         if (find<FaceCaptureView>())
             tap(CORNER);
-        else if (reach<Player>())
+        else if (const auto player = find<Player>(); player && player->contains(pointerTargetAt(stage(), SKY)))
             leavePlayer();
         else if (!clickAt(reach<MenuTextButton>()))
             tap(find<GUILayerMobile>() && find<GUILayerMobile>()->hidden() && dice.oneIn(2) ? SKY : CORNER);
@@ -49,7 +50,7 @@ protected:
     {
         if (find<GUILayerMobile>()->hidden())
             tap(SKY);
-        wait(0.6);
+        wait(0.1);
         tap(findAll<GlimmoraSectionBtn>().at(index));
     }
 

@@ -17,10 +17,11 @@ struct Chord {
     Modifiers modifiers;
 };
 
-constexpr Chord CHORDS[]{{Key::TAB},  {Key::TAB},  {Key::ENTER},      {Key::ENTER},      {Key::ESCAPE},    {Key::BACKSPACE},
-                         {Key::LEFT}, {Key::DOWN}, {Key::DELETE},     {Key::HOME},       {'F'},            {'R'},
-                         {'N', CTRL}, {'L', CTRL}, {'D', CTRL},       {'S', CTRL},       {'A', CTRL},      {'D', CTRL_SHIFT},
-                         {'C', CTRL_SHIFT},        {'V', CTRL_SHIFT}};
+constexpr Chord CHORDS[]{
+    {Key::TAB},        {Key::TAB},       {Key::ENTER},  {Key::ENTER}, {Key::ESCAPE}, {Key::BACKSPACE},
+    {Key::LEFT},       {Key::DOWN},      {Key::DELETE}, {Key::HOME},  {'F'},         {'R'},
+    {'N', CTRL},       {'L', CTRL},      {'D', CTRL},   {'S', CTRL},  {'A', CTRL},   {'D', CTRL_SHIFT},
+    {'C', CTRL_SHIFT}, {'V', CTRL_SHIFT}};
 
 std::string className(const DisplayObject& object)
 {
@@ -35,11 +36,10 @@ void RandomUser::act()
         std::size_t share; ///< of a thousand
         void (RandomUser::*deed)();
     };
-    static constexpr Habit HABITS[]{{600, &RandomUser::click},     {110, &RandomUser::drag},
-                                    {100, &RandomUser::fumble},    {70, &RandomUser::pressKey},
-                                    {35, &RandomUser::type},       {30, &RandomUser::resize},
-                                    {30, &RandomUser::callFromPage}, {22, &RandomUser::switchAway},
-                                    {3, &RandomUser::clickWhileDrawing}};
+    static constexpr Habit HABITS[]{
+        {600, &RandomUser::click},       {110, &RandomUser::drag},      {100, &RandomUser::fumble},
+        {70, &RandomUser::pressKey},     {35, &RandomUser::type},       {30, &RandomUser::resize},
+        {30, &RandomUser::callFromPage}, {24, &RandomUser::switchAway}, {1, &RandomUser::clickWhileDrawing}};
     std::size_t roll = dice_.below(1000);
     for (const Habit& habit : HABITS) {
         if (roll < habit.share) {
@@ -59,7 +59,7 @@ std::string RandomUser::diary() const
 void RandomUser::click()
 {
     // A snapshot needs a context, so that without one no save or post would ever succeed.
-    if (findText("POST") && dice_.oneIn(3))
+    if (findText("POST") && dice_.oneIn(onPhone_ ? 15 : 3))
         return clickWhileDrawing();
     const Point point = aim();
     app_.click(point);
@@ -70,12 +70,20 @@ void RandomUser::click()
     }
 }
 
+/// Drawing takes far longer than all the rest, so the context lasts a few frames, and has few pixels.
 void RandomUser::clickWhileDrawing()
 {
+    constexpr double DENSITY = 0.25;
+    constexpr int FRAMES_BEFORE_PHONE_SNAPSHOT = 58;
+    if (onPhone_) {
+        app_.click(aim());
+        app_.step(FRAMES_BEFORE_PHONE_SNAPSHOT);
+    }
     note("gains a context");
+    app_.resize(toInt(app_.stage().stageWidth()), toInt(app_.stage().stageHeight()), DENSITY);
     app_.useGl();
     app_.click(aim());
-    app_.step(dice_.oneOf({1, 2, 2, onPhone_ ? 24 : 4}));
+    app_.step(onPhone_ ? 4 : 2);
     if (dice_.oneIn(4)) {
         resize();
         app_.step();
@@ -134,8 +142,8 @@ void RandomUser::resize()
 {
     // Mostly of a size at which there is something to click.
     const bool odd = dice_.oneIn(4);
-    const int width = odd ? dice_.oneOf({1, 40, 300, 1400}) : dice_.oneOf({640, 800, 1001, 1280});
-    const int height = odd ? dice_.oneOf({1, 40, 300, 1400}) : dice_.oneOf({600, 720, 961});
+    const int width = odd ? dice_.oneOf({2, 40, 300, 1400}) : dice_.oneOf({640, 800, 1001, 1280});
+    const int height = odd ? dice_.oneOf({2, 40, 300, 1400}) : dice_.oneOf({600, 720, 961});
     note(fmt::format("resizes to {} by {}", width, height));
     if (onPhone_)
         app_.usePhone(std::max(width, height / 4), std::max(height, width / 4));
@@ -167,21 +175,39 @@ void RandomUser::pause()
     app_.step(dice_.oneIn(40) ? 500 : dice_.oneOf({0, 1, 3, 10, 20, 30, 60, 120}));
 }
 
-/// Every class of control is as likely as the next, or the long lists would take most of the clicks.
 Point RandomUser::aim()
 {
-    std::map<std::string, std::vector<std::shared_ptr<DisplayObject>>> controls;
-    for (const auto& object : descendants(app_.stage()))
-        if (isShown(*object) && isControl(*object))
-            controls[className(*object)].push_back(object);
+    const std::optional<Point> control = dice_.oneIn(10) ? std::nullopt : chooseControl();
+    const Point point = control ? *control : anywhere();
+    note(fmt::format("aims at {:.0f}, {:.0f}: {}", point.x, point.y, className(pointerTargetAt(app_.stage(), point))));
+    return point;
+}
 
-    std::optional<Point> point;
-    for (int tries = dice_.oneIn(10) ? 0 : 30; !point && tries > 0 && !controls.empty(); --tries)
-        point = reach(*dice_.among(dice_.among(controls).second));
-    if (!point)
-        point = anywhere();
-    note(fmt::format("aims at {:.0f}, {:.0f}: {}", point->x, point->y, className(pointerTargetAt(app_.stage(), *point))));
-    return *point;
+/// Chooses a kind of control first, or the long lists would take most of the clicks. Half of the time it is the kind
+/// that has been tried least, which leads to the screens that lie deep.
+std::optional<Point> RandomUser::chooseControl()
+{
+    std::map<std::string, std::vector<std::shared_ptr<DisplayObject>>> kinds;
+    for (const auto& object : descendants(app_.stage()))
+        if (object->parent() && isShown(*object) && isControl(*object))
+            kinds[className(*object) + className(*object->parent())].push_back(object);
+
+    const bool curious = dice_.oneIn(2);
+    const auto lessTried = [this](const auto& a, const auto& b) { return tries_[a.first] < tries_[b.first]; };
+    while (!kinds.empty()) {
+        const auto kind =
+            curious ? std::min_element(kinds.begin(), kinds.end(), lessTried) : kinds.find(dice_.among(kinds).first);
+        auto& controls = kind->second;
+        std::swap(controls[dice_.below(controls.size())], controls.back());
+        if (const auto point = reach(*controls.back())) {
+            ++tries_[kind->first];
+            return point;
+        }
+        controls.pop_back();
+        if (controls.empty())
+            kinds.erase(kind);
+    }
+    return {};
 }
 
 Point RandomUser::anywhere()

@@ -30,6 +30,7 @@ private:
     void pause();
 
     Point aim();
+    std::optional<Point> chooseControl();
     Point anywhere();
     void note(const std::string& deed);
 
@@ -37,6 +38,8 @@ private:
     Dice& dice_;
     const bool onPhone_;
     std::deque<std::string> diary_;
+    /// By kind of control.
+    std::map<std::string, int> tries_;
 };
 
 } // namespace glimmora

@@ -11,7 +11,8 @@ std::optional<Point> reach(const DisplayObject& object)
     Stage& stage = *object.stage();
     const Rect bounds = object.localBounds(), screen{0, 0, stage.stageWidth(), stage.stageHeight()};
     for (const Point share : {Point{0.5, 0.5}, {0.1, 0.5}, {0.9, 0.5}, {0.5, 0.1}, {0.5, 0.9}}) {
-        const Point point = object.localToGlobal({bounds.x + share.x * bounds.width, bounds.y + share.y * bounds.height});
+        const Point point =
+            object.localToGlobal({bounds.x + share.x * bounds.width, bounds.y + share.y * bounds.height});
         if (!screen.contains(point))
             continue;
         for (const DisplayObject* target = &pointerTargetAt(stage, point); target; target = target->parent())

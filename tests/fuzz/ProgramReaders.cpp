@@ -73,7 +73,9 @@ void readRecords(ByteView document)
         return;
     NetData::ioClass = classOf<DataIOLocal>;
     SongData::fromXML(*root);
-    const auto resaved = [](const XmlElement& element) { return SettingsData::fromXML(element)->composeXML().toString(); };
+    const auto resaved = [](const XmlElement& element) {
+        return SettingsData::fromXML(element)->composeXML().toString();
+    };
     const std::string saved = resaved(*root);
     demand(resaved(parseXmlDocument(saved)) == saved, "saved settings load as they were");
 }

@@ -69,6 +69,19 @@ TEST_F(MobileSharingTest, ASaveIsConfirmedAndClosesThePanel)
     EXPECT_EQ(pageViews("SAVE_TO_CAMERA_ROLL:"), 1);
 }
 
+TEST_F(MobileSharingTest, ADoubleTapIsOneChoice)
+{
+    useSocialNetwork();
+    openPanel();
+    clickText(POST);
+    wait(0.1);
+    request(POST);
+    machine.login().abandon();
+    wait(1);
+    tapAndWait(cornerButton());
+    EXPECT_TRUE(isClosed());
+}
+
 TEST_F(MobileSharingTest, NoSaveIsADeadEnd)
 {
     openPanel();

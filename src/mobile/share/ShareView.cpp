@@ -43,7 +43,8 @@ ShareView::ShareView() : backdrop_(add<Shape>()), choices_(add<Sprite>())
     closeButton_->setPosition(CORNER_BUTTON.x, CORNER_BUTTON.y);
     closeButton_->on(MouseEvent::CLICK, this, &ShareView::onClose);
 
-    blocker_ = make<Shape>();
+    // A mere shape would let a tap through to the buttons that are fading under it.
+    blocker_ = make<Sprite>();
 }
 
 void ShareView::setFacebookReference(const std::shared_ptr<FacebookController>& controller)

@@ -66,7 +66,7 @@ private:
     std::shared_ptr<ConfirmationMobile> failure_; ///< the latest, if there has been one
     std::shared_ptr<MobileIconButton> closeButton_;
     std::shared_ptr<MobileIconButton> closeFB_; ///< only during a login
-    std::shared_ptr<Shape> blocker_;
+    std::shared_ptr<Sprite> blocker_;
     std::shared_ptr<FacebookMobileController> fb_;
 
     PendingCall next_;
