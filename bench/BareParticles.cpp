@@ -55,6 +55,8 @@ BareParticles::BareParticles(ParticleFieldManager& manager, View3D& view)
             layer.chunks.push_back(upload(frame, chunk));
     }
     manager.isolateCurrentLayer = false;
+    glActiveTexture(GL_TEXTURE0 + registers::SPRITE_SAMPLER);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &sprite_);
 }
 
 BareParticles::Chunk BareParticles::upload(const ParticleFieldBufferFrame& frame, int chunk)
@@ -86,6 +88,8 @@ void BareParticles::draw()
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glUseProgram(program_);
+    glActiveTexture(GL_TEXTURE0 + registers::SPRITE_SAMPLER);
+    glBindTexture(GL_TEXTURE_2D, sprite_);
     const GLint vertexRegisters = locationOf(program_, "V", 0), fragmentRegisters = locationOf(program_, "F", 0),
                 passRegister = locationOf(program_, "V", registers::PASS);
 

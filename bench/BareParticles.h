@@ -32,6 +32,7 @@ private:
 
     RenderTarget target_{{.depth = true}};
     GLint program_ = 0;
+    GLint sprite_ = 0;
     std::vector<Layer> layers_;
 };
 

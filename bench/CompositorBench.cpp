@@ -1,20 +1,24 @@
+#include "Benchmarks.h"
+#include "Figures.h"
+#include "Stopwatch.h"
 #include "runtime/display/TextField.h"
+#include "runtime/gpu/Gl.h"
 #include "runtime/picture/Noise.h"
 #include "support/scripted/ScriptedApp.h"
 
-#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace glimmora {
 namespace {
 
 enum Change { NOTHING, PLACE, GLOW, TEAR };
 
-/// A screenful of glowing labels, of which one, or all together, change in each frame. Each frame is read back.
-void composite(benchmark::State& state, Change change)
+/// The median frame of a screenful of glowing labels, of which one, or all together, change in each frame.
+double composite(Change change, double density)
 {
-    constexpr int LABELS = 30;
+    constexpr int LABELS = 30, FRAMES = 20;
     ScriptedApp app;
-    app.resize(1280, 720, static_cast<double>(state.range()));
+    app.resize(1280, 720, density);
     const auto screen = app.stage().add<Sprite>();
     for (int i = 0; i < LABELS; ++i) {
         const auto label = screen->add<TextField>();
@@ -28,9 +32,9 @@ void composite(benchmark::State& state, Change change)
     const auto noise = std::make_shared<Picture>(fractalNoise(480, 250, 100, 100, 3, 1));
     app.screen();
 
-    int frame = 0;
-    for (auto _ : state) {
-        const double swing = ++frame % 10;
+    Stopwatch frames;
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        const double swing = frame % 10;
         const BlurFilter blur{10 + swing, 10 + swing};
         const DisplacementMapFilter tear{noise, {}, Channel::Blue, Channel::Red, 20 + swing, 20 + swing};
         if (change == PLACE)
@@ -39,19 +43,23 @@ void composite(benchmark::State& state, Change change)
             first.setGlow({WHITE, 0.3, blur.blurX, blur.blurY});
         else if (change == TEAR)
             screen->setFilters({blur, tear, tear, tear, blur});
-        benchmark::DoNotOptimize(app.screen());
+        frames.time([&] {
+            app.step();
+            glFinish();
+        });
     }
+    return frames.median();
 }
-
-void atBothDensities(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->ArgName("density")->DenseRange(1, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK_CAPTURE(composite, unchanged, NOTHING)->Apply(atBothDensities);
-BENCHMARK_CAPTURE(composite, oneMoving, PLACE)->Apply(atBothDensities);
-BENCHMARK_CAPTURE(composite, oneGlowSwelling, GLOW)->Apply(atBothDensities);
-BENCHMARK_CAPTURE(composite, allTearing, TEAR)->Apply(atBothDensities);
 
 } // namespace
+
+void measureCompositing()
+{
+    constexpr std::pair<Change, const char*> CHANGES[]{
+        {NOTHING, "unchanged"}, {PLACE, "one moving"}, {GLOW, "one glow swelling"}, {TEAR, "the whole screen tearing"}};
+    printHeading("A frame of thirty glowing labels");
+    for (const auto& [change, name] : CHANGES)
+        printFigure({name, composite(change, 1), "ms", {}, fmt::format("{:.2f} at density 2", composite(change, 2))});
+}
+
 } // namespace glimmora

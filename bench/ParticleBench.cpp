@@ -1,4 +1,6 @@
 #include "BareParticles.h"
+#include "Benchmarks.h"
+#include "Figures.h"
 #include "Stopwatch.h"
 #include "engine/particles/FieldFile.h"
 #include "engine/scene/headphones/HeadContainer.h"
@@ -10,94 +12,89 @@
 #include "support/scripted/Files.h"
 #include "support/scripted/ScriptedApp.h"
 
-#include <benchmark/benchmark.h>
-
 namespace glimmora {
 namespace {
 
-constexpr int LAPS = 40;
-const std::vector<std::int64_t> EVERY_LIFESTYLE{0, 1, 2, 3};
+constexpr int LAPS = 20;
 
-std::shared_ptr<PresetData> shippedPreset(benchmark::State& state)
+std::shared_ptr<PresetData> shippedPreset(int lifestyle)
 {
     NetData::ioClass = classOf<DataIOLocal>;
     const auto settings = SettingsData::fromXML(parseXmlDocument(asText(siteFile(globalSettings().settingsXMLPath))));
-    const auto preset = settings->getPresetDataByName(LIFESTYLES[state.range()].key);
-    state.SetLabel(preset->name);
-    return preset;
+    return settings->getPresetDataByName(lifestyleAt(lifestyle).key);
 }
 
-void reportRatio(benchmark::State& state, Stopwatch& ours, Stopwatch& yardstick)
-{
-    state.counters["ms"] = ours.median();
-    state.counters["bare_ms"] = yardstick.median();
-    state.counters["ratio"] = ours.median() / yardstick.median();
-}
-
-/// A preset's particles through the renderer, against bare GL calls. The ratio should stay below 1.1.
-void drawParticles(benchmark::State& state)
+void measureDrawingOf(int lifestyle)
 {
     ScriptedApp app;
     ParticleStage scene(app.stage());
     const auto head = scene.view->scene->add<HeadContainer>();
     head->y = HeadContainer::Y_SHOWN;
     scene.renderer().particleFieldParent = head;
-    scene.renderer().qualityScale = static_cast<double>(state.range(1));
-    scene.manager->setCurrentPresetData(shippedPreset(state));
+    const auto preset = shippedPreset(lifestyle);
+    scene.manager->setCurrentPresetData(preset);
     app.wait(1);
     scene.finishFades();
     app.useGl();
 
-    BareParticles bare(*scene.manager, *scene.view);
-    Stopwatch ours, yardstick;
-    for (auto _ : state) {
-        ours.time([&] {
-            scene.view->render();
-            glFinish();
-        });
-        yardstick.time([&] { bare.draw(); });
+    for (const auto& [quality, name] : {std::pair{0, ", lowest quality"}, {1, ", highest quality"}}) {
+        scene.renderer().qualityScale = quality;
+        BareParticles bare(*scene.manager, *scene.view);
+        Stopwatch ours, yardstick;
+        for (int lap = 0; lap < LAPS; ++lap) {
+            ours.time([&] {
+                scene.view->render();
+                glFinish();
+            });
+            yardstick.time([&] { bare.draw(); });
+        }
+        printRatio(preset->name + name, ours.median(), yardstick.median(), 1.1);
     }
-    reportRatio(state, ours, yardstick);
 }
-BENCHMARK(drawParticles)
-    ->ArgNames({"lifestyle", "quality"})
-    ->ArgsProduct({EVERY_LIFESTYLE, {0, 1}})
-    ->Iterations(LAPS)
-    ->Unit(benchmark::kMillisecond);
 
-/// Sampling a preset's layers, against inflating their file and copying their streams. The ratio should stay below 3.
-void sampleParticles(benchmark::State& state)
+void measureSamplingOf(int lifestyle)
 {
     ScriptedApp app;
     const GlobalSettings settings;
-    const auto preset = shippedPreset(state);
-    const Bytes file = siteFile(settings.particleFieldPath + preset->currentLayerData()->particleFieldURL);
-    std::vector<ParticleFieldSamples> finished;
-    for (const auto& layer : preset->layerDatas)
-        finished.emplace_back(file, layer->particleFieldSampleData);
+    const auto preset = shippedPreset(lifestyle);
+    std::vector<std::pair<Bytes, ParticleFieldSamples>> layers;
+    for (const auto& layer : preset->layerDatas) {
+        const Bytes file = siteFile(settings.particleFieldPath + layer->particleFieldURL);
+        layers.emplace_back(file, ParticleFieldSamples(file, layer->particleFieldSampleData));
+    }
 
     Stopwatch ours, yardstick;
-    for (auto _ : state) {
+    for (int lap = 0; lap < LAPS; ++lap) {
         ours.time([&] {
-            for (const ParticleFieldSamples& samples : finished)
-                benchmark::DoNotOptimize(ParticleFieldSamples(file, samples.data));
+            for (const auto& [file, samples] : layers)
+                keep(ParticleFieldSamples(file, samples.data));
         });
         yardstick.time([&] {
-            for (const ParticleFieldSamples& samples : finished) {
+            for (const auto& [file, samples] : layers) {
                 ByteView rest = file;
-                benchmark::DoNotOptimize(readFieldFrame(rest));
+                keep(readFieldFrame(rest));
                 const ParticleFieldBufferFrame& frame = samples.frames.front();
-                benchmark::DoNotOptimize(std::array{frame.vertices, frame.colors, frame.extras});
+                keep(std::array{frame.vertices, frame.colors, frame.extras});
             }
         });
     }
-    reportRatio(state, ours, yardstick);
+    printRatio(preset->name, ours.median(), yardstick.median(), 3);
 }
-BENCHMARK(sampleParticles)
-    ->ArgName("lifestyle")
-    ->ArgsProduct({EVERY_LIFESTYLE})
-    ->Iterations(LAPS)
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void measureParticleDrawing()
+{
+    printHeading("The particles alone, against bare GL calls");
+    for (int lifestyle = 0; lifestyle < LIFESTYLE_COUNT; ++lifestyle)
+        measureDrawingOf(lifestyle);
+}
+
+void measureSampling()
+{
+    printHeading("Sampling a preset's layers, against inflating their files and copying their streams");
+    for (int lifestyle = 0; lifestyle < LIFESTYLE_COUNT; ++lifestyle)
+        measureSamplingOf(lifestyle);
+}
+
 } // namespace glimmora

@@ -6,8 +6,14 @@
 
 namespace glimmora {
 
-/// Times one piece of work again and again. Two that take turns meet the same load, so their ratio holds on a busy
-/// machine.
+/// Keeps the compiler from leaving out the work that gave a result.
+void keep(const auto& result)
+{
+    asm volatile("" : : "r"(&result) : "memory");
+}
+
+/// Times one piece of work again and again, in milliseconds. Two that take turns meet the same load, so their ratio
+/// holds on a busy machine.
 class Stopwatch {
 public:
     template <class Work>
@@ -18,11 +24,22 @@ public:
         laps_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
-    /// In milliseconds. There must have been a lap.
-    double median()
+    /// Takes each lap from whichever of two runs of the same laps was quicker in it. What holds up a lap in every run
+    /// is the work's own doing, and not the machine's.
+    void keepQuicker(const Stopwatch& other)
     {
-        std::sort(laps_.begin(), laps_.end());
-        return laps_[laps_.size() / 2];
+        if (laps_.empty())
+            laps_ = other.laps_;
+        std::ranges::transform(laps_, other.laps_, laps_.begin(), std::ranges::min);
+    }
+
+    // There must have been a lap.
+    double longest() const { return std::ranges::max(laps_); }
+    double median() const
+    {
+        std::vector<double> sorted = laps_;
+        std::ranges::sort(sorted);
+        return sorted[sorted.size() / 2];
     }
 
 private:

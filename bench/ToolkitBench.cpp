@@ -1,44 +1,59 @@
+#include "Benchmarks.h"
+#include "Figures.h"
+#include "Stopwatch.h"
 #include "engine/assets/Assets.h"
 #include "support/scripted/Files.h"
 #include "support/scripted/ScriptedApp.h"
 #include "toolkit/pixels/PixelIcons.h"
 #include "toolkit/transitions/DisplacementGlitchEffect.h"
 
-#include <benchmark/benchmark.h>
-
 namespace glimmora {
 namespace {
 
 /// About as many effects, or icons, as a screen has.
 constexpr int SCREENFUL = 30;
+constexpr int LAPS = 20;
 
-/// With argument 0 the effects are only built. Otherwise that many also tear in at once, and so make their noise.
-void buildGlitchEffects(benchmark::State& state)
+/// The effects that start tearing in make their noise pictures.
+double timeToBuildEffects(int started)
 {
     ScriptedApp app;
     Assets::addBundle(siteFile("assets/bundles/interface.bundle"));
-    for (auto _ : state) {
-        for (int i = 0; i < SCREENFUL; ++i) {
-            const auto effect = app.stage().add<DisplacementGlitchEffect>(make<Sprite>());
-            if (i < state.range())
-                effect->animateIn();
-        }
-        app.step();
+    Stopwatch builds;
+    for (int lap = 0; lap < LAPS; ++lap) {
+        builds.time([&] {
+            for (int i = 0; i < SCREENFUL; ++i) {
+                const auto effect = app.stage().add<DisplacementGlitchEffect>(make<Sprite>());
+                if (i < started)
+                    effect->animateIn();
+            }
+            app.step();
+        });
         app.stage().removeChildren();
     }
+    return builds.median();
 }
-BENCHMARK(buildGlitchEffects)->ArgName("started")->Arg(0)->Arg(3)->Arg(SCREENFUL)->Unit(benchmark::kMillisecond);
 
-void stepRestingIcons(benchmark::State& state)
+double uploadsOfRestingIcons()
 {
     ScriptedApp app;
     for (int i = 0; i < SCREENFUL; ++i)
         app.stage().add<CameraIconAnimation>()->animateIn();
+    app.useGl();
+    app.wait(2);
+    const int before = gpu().counters.textureUploads;
     app.wait(1);
-    for (auto _ : state)
-        app.step();
+    return gpu().counters.textureUploads - before;
 }
-BENCHMARK(stepRestingIcons)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void measureToolkit()
+{
+    printHeading("A screenful of widgets");
+    printFigure({"building thirty glitch effects", timeToBuildEffects(0), "ms"});
+    printFigure({"the same, with three starting at once", timeToBuildEffects(3), "ms"});
+    printFigure({"uploads of thirty icons at rest", uploadsOfRestingIcons(), "", 0});
+}
+
 } // namespace glimmora

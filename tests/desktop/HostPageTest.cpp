@@ -70,6 +70,29 @@ TEST_F(HostPageTest, WhatWouldStartWhileDisabledWaitsUntilThePageEnablesIt)
     }
 }
 
+TEST_F(HostPageTest, DrawsNothingWhileDisabledEvenFromTheIntroOn)
+{
+    resize(1280, 720, 0.25);
+    launch();
+    useGl();
+    const auto drawsIn = [&](double seconds) {
+        const int before = gpu().counters.draws;
+        wait(seconds);
+        return gpu().counters.draws - before;
+    };
+    step();
+    page.invoke("disableVisualizer");
+    EXPECT_EQ(drawsIn(15), 0);
+    EXPECT_TRUE(globalSettings().songsEnabled);
+
+    // A new size wipes the surface.
+    resize(1200, 720, 0.25);
+    EXPECT_GT(drawsIn(0.1), 0);
+    EXPECT_EQ(drawsIn(1), 0);
+    page.invoke("enableVisualizer");
+    EXPECT_GT(drawsIn(0.1), 0);
+}
+
 TEST_F(HostPageTest, SwitchesByNumberAndScrollsToTheActiveLifestyle)
 {
     reachMainScreen();

@@ -39,6 +39,7 @@ export class WebSurface {
 
         const frame = (time) => {
             requestAnimationFrame(frame);
+            if (document.hidden) return; // a page that is being captured still gets frames
             this.#followContext(); // a loss is a fact before it is an event
             this.#followSize();
             client.onFrame(time);

@@ -27,14 +27,16 @@ void HostPageBridge::scrollToModels(int index)
 
 void HostPageBridge::enableVisualizer()
 {
-    disabled_ = false;
+    disabled_.reset();
     handlers_.onEnable();
 }
 
 void HostPageBridge::disableVisualizer()
 {
-    if (!std::exchange(disabled_, true))
-        handlers_.onDisable();
+    if (disabled_)
+        return;
+    disabled_.emplace();
+    handlers_.onDisable();
 }
 
 void HostPageBridge::switchVisualizer(Arguments arguments)

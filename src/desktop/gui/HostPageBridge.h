@@ -2,6 +2,9 @@
 
 #include "platform/HostPage.h"
 #include "runtime/core/Callback.h"
+#include "runtime/display/DrawingPause.h"
+
+#include <optional>
 
 namespace glimmora {
 
@@ -32,7 +35,7 @@ private:
 
     HostPage& page_;
     Handlers handlers_;
-    bool disabled_ = false;
+    std::optional<DrawingPause> disabled_;
 };
 
 } // namespace glimmora

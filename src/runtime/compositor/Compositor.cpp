@@ -2,6 +2,7 @@
 
 #include "runtime/compositor/FilterChain.h"
 #include "runtime/compositor/PixelGrid.h"
+#include "runtime/display/DrawingPause.h"
 #include "runtime/display/Stage.h"
 
 #include <glm/vec2.hpp>
@@ -46,7 +47,7 @@ const RenderTarget* copiedTarget(const DrawItem& item)
 bool Compositor::draw(const Stage& stage)
 {
     const SurfaceSize size = stage.surfaceSize();
-    if (!gpu().ready() || size.pixelWidth < 1 || size.pixelHeight < 1)
+    if (!gpu().ready() || size.pixelWidth < 1 || size.pixelHeight < 1 || (DrawingPause::singleton && shown_))
         return false;
 
     DrawList items = recorder_.record(stage);
