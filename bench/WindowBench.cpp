@@ -75,8 +75,11 @@ void measureMinimised()
 
     SDL_Event minimise{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
     SDL_PushEvent(&minimise);
+    // The frame that was due may come before the event is seen.
+    window.runFor(200ms);
+    const int before = gpu().counters.draws;
     window.runFor(2s);
-    printFigure({"a minimised window", static_cast<double>(gpu().counters.draws - shown), "", 0,
+    printFigure({"a minimised window", static_cast<double>(gpu().counters.draws - before), "", 0,
                  fmt::format("{} while shown", shown)});
 }
 

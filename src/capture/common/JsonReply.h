@@ -9,7 +9,7 @@ namespace glimmora {
 /// The JSON object in a good reply, and the empty object for any other reply.
 inline nlohmann::json objectIn(const HttpReply& reply)
 {
-    auto document = nlohmann::json::parse(reply.body, nullptr, false);
+    auto document = nlohmann::json::parse(asText(reply.body), nullptr, false);
     return reply.ok() && document.is_object() ? std::move(document) : nlohmann::json::object();
 }
 

@@ -1,9 +1,8 @@
 #include "engine/shell/ClickTrace.h"
 
+#include "foundation/diagnostics/ClassName.h"
 #include "foundation/diagnostics/Trace.h"
 #include "runtime/display/Sprite.h"
-
-#include <boost/core/demangle.hpp>
 
 namespace glimmora {
 
@@ -11,7 +10,7 @@ void traceClick(const MouseEvent& click)
 {
     const auto* object = dynamic_cast<const DisplayObject*>(click.target());
     for (; object && object->parent(); object = object->parent())
-        dtrace(boost::core::demangle(typeid(*object).name()), object->name);
+        dtrace(className(typeid(*object)), object->name);
 }
 
 } // namespace glimmora

@@ -1,12 +1,10 @@
 #include "foundation/diagnostics/Tracer.h"
 
+#include "foundation/diagnostics/ClassName.h"
 #include "foundation/text/Strings.h"
 #include "platform/HostPage.h"
 #include "runtime/core/Run.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
@@ -114,10 +112,7 @@ void Tracer::callPage(const std::string& name, const std::vector<std::string>& v
 
 void Tracer::blockClass(const std::type_info& type)
 {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    const std::string_view qualified = readable ? readable.get() : type.name();
-    state.blockedClasses.emplace(qualified.substr(qualified.rfind(':') + 1));
+    state.blockedClasses.emplace(className(type));
 }
 
 } // namespace glimmora
