@@ -13,6 +13,7 @@ void printHeading(std::string_view heading)
     static std::string last;
     if (std::exchange(last, heading) != heading)
         fmt::print("\n{}\n", heading);
+    std::fflush(stdout);
 }
 
 void printFigure(const Figure& figure)

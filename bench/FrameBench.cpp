@@ -13,7 +13,9 @@
 namespace glimmora {
 namespace {
 
-constexpr int LAPS = 40;
+constexpr int LAPS = 30;
+/// The particle layers fade only in frames that are drawn.
+constexpr int FRAMES_TO_FADE = 11;
 /// From the click until the headphones, the background and the songs have all changed.
 constexpr int FRAMES_OF_A_CHANGE = 180;
 
@@ -57,9 +59,12 @@ void measureSteadyFrames()
     for (int lifestyle = 0; lifestyle < LIFESTYLE_COUNT; ++lifestyle) {
         if (lifestyle > 0) {
             visit.setQuality(0);
+            visit.loseContext();
             visit.pick(lifestyle);
             visit.leave();
             visit.step(2 * FRAMES_OF_A_CHANGE);
+            visit.useGl();
+            visit.step(FRAMES_TO_FADE);
         }
         // The yardstick draws the particles of one moment, so the program must stay in that moment too.
         visit.shell().renderer->pauseEffects = true;
@@ -78,7 +83,7 @@ void measureSteadyFrames()
 
 void measureLifestyleChanges()
 {
-    constexpr int RUNS = 3;
+    constexpr int RUNS = 2;
     // The last change leads back to the start, where nothing is left to load.
     std::array<Stopwatch, LIFESTYLE_COUNT> changes;
     printHeading("The longest frame of a lifestyle change, against its median frame, at the lowest quality");

@@ -10,7 +10,8 @@
 namespace glimmora {
 namespace {
 
-constexpr double WIDGETS_IN = 5.5;
+/// Seconds after the intro. The song list tears in between the two, so that every GPU program has been built.
+constexpr double FIRST_DRAWN = 3, WIDGETS_IN = 5.5;
 constexpr double LONG_FRAME = 0.5;
 constexpr Point CAPTURE_MENU{1180, 650};
 
@@ -31,8 +32,9 @@ Visit::Visit(double density)
     globalSettings().idleDuration = std::numeric_limits<int>::max();
     require(waitUntil([] { return globalSettings().songsEnabled; }), "the end of the intro");
     setQuality(0);
+    wait(FIRST_DRAWN);
     useGl();
-    wait(WIDGETS_IN);
+    wait(WIDGETS_IN - FIRST_DRAWN);
     glFinish();
 }
 

@@ -19,7 +19,7 @@ void main()
     gl_Position = vec4(corner, 0, 1);
 })";
 
-constexpr auto FRAGMENT_SHADER = R"(
+constexpr auto PICTURE_SHADER = R"(
 uniform sampler2D picture;
 uniform vec4 ground;
 uniform float opacity;
@@ -29,6 +29,15 @@ out vec4 colour;
 void main()
 {
     colour = mix(ground, vec4(texture(picture, uv).rgb, 1), opacity);
+})";
+
+constexpr auto VEIL_SHADER = R"(
+uniform vec4 veil;
+out vec4 colour;
+
+void main()
+{
+    colour = veil;
 })";
 
 /// One triangle that covers the target.
@@ -45,7 +54,7 @@ glm::dmat4 toPicture(const Picture& picture, const PerspectiveLens& lens)
 
 } // namespace
 
-BackdropPass::BackdropPass() : program_(VERTEX_SHADER, FRAGMENT_SHADER) {}
+BackdropPass::BackdropPass() : program_(VERTEX_SHADER, PICTURE_SHADER), veil_(VERTEX_SHADER, VEIL_SHADER) {}
 
 void BackdropPass::draw(const Backdrop& backdrop, const PerspectiveLens& lens, RenderTarget& target)
 {
@@ -55,33 +64,47 @@ void BackdropPass::draw(const Backdrop& backdrop, const PerspectiveLens& lens, R
         return;
 
     const Picture& picture = *backdrop.picture->bitmapData;
-    const Look look{picture.revision(),
-                    toPicture(picture, lens),
-                    glm::vec4(colourVector(backdrop.colour), backdrop.clearAlpha),
-                    static_cast<float>(std::min(backdrop.pictureAlpha, 1.0)),
-                    {target.width(), target.height()}};
+    const Look look{picture.revision(), toPicture(picture, lens), {target.width(), target.height()}};
+    const glm::vec4 ground(colourVector(backdrop.colour), backdrop.clearAlpha);
+    const auto opacity = static_cast<float>(std::min(backdrop.pictureAlpha, 1.0));
     const bool steady = std::exchange(last_, look) == look;
-    if (!steady || !gpu().isSoftware())
-        return paint(look, *backdrop.picture);
+    // A veil could not make the ground transparent.
+    if (!steady || !gpu().isSoftware() || ground.a < 1)
+        return paint(look, *backdrop.picture, ground, opacity);
 
     if (std::exchange(keptLook_, look) != look || !kept_.live()) {
         kept_.resize(look.size.x, look.size.y);
         gpu().drawTo(kept_);
-        paint(look, *backdrop.picture);
+        paint(look, *backdrop.picture, ground, 1);
         gpu().drawTo(target);
     }
     kept_.copyTo(target);
+    if (opacity < 1)
+        layVeil(ground * (1 - opacity));
 }
 
-void BackdropPass::paint(const Look& look, BitmapTexture& picture)
+void BackdropPass::paint(const Look& look, BitmapTexture& picture, glm::vec4 ground, float opacity)
+{
+    program_.use();
+    program_.set("toPicture", look.toPicture);
+    program_.set("ground", ground);
+    program_.set("opacity", opacity);
+    picture.bind(0, {});
+    cover();
+}
+
+void BackdropPass::layVeil(glm::vec4 veil)
+{
+    veil_.use();
+    veil_.set("veil", veil);
+    gpu().setBlend({BlendFactor::One, BlendFactor::OneMinusSourceAlpha});
+    cover();
+}
+
+void BackdropPass::cover()
 {
     if (!corners_.live())
         corners_.upload(CORNERS);
-    program_.use();
-    program_.set("toPicture", look.toPicture);
-    program_.set("ground", look.ground);
-    program_.set("opacity", look.opacity);
-    picture.bind(0, {});
     gpu().draw({.attributes = {{&corners_, 2}}, .vertexCount = 3});
 }
 

@@ -26,24 +26,26 @@ public:
     void draw(const Backdrop& backdrop, const PerspectiveLens& lens, RenderTarget& target);
 
 private:
-    /// All that decides the backdrop's pixels.
+    /// All that decides the picture's pixels, before it is faded.
     struct Look {
         std::uint64_t picture = 0;
         glm::mat4 toPicture{1};
-        glm::vec4 ground{0};
-        float opacity = 0;
         glm::ivec2 size{0};
 
         bool operator==(const Look&) const = default;
     };
 
-    void paint(const Look& look, BitmapTexture& picture);
+    void paint(const Look& look, BitmapTexture& picture, glm::vec4 ground, float opacity);
+    /// The colour is premultiplied.
+    void layVeil(glm::vec4 veil);
+    void cover();
 
     Look last_;
-    /// Without a GPU, copying a backdrop that stays the same costs a small part of painting it again.
+    /// Without a GPU, copying a picture that stays the same, and veiling it while it fades, costs less than painting it.
     RenderTarget kept_;
     Look keptLook_;
     ShaderProgram program_;
+    ShaderProgram veil_;
     VertexBuffer corners_;
 };
 

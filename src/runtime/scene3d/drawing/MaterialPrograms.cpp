@@ -128,6 +128,17 @@ void main()
 constexpr int COLOUR_UNIT = 0, NORMAL_UNIT = 1, ENVIRONMENT_UNIT = 2;
 constexpr Sampling TILED{Sampling::Filter::Mipmaps, Sampling::Wrap::Repeat};
 
+/// A map whose normals all point straight out changes nothing, but reading it takes a quarter of a mesh's time.
+bool hasRelief(const BitmapTexture& normalMap)
+{
+    constexpr std::array<std::uint8_t, 4> FLAT{0x80, 0x80, 0xFF, 0xFF};
+    const Bytes& levels = normalMap.bitmapData->pixels().rgba;
+    for (std::size_t at = 0; at < levels.size(); ++at)
+        if (levels[at] != FLAT[at % FLAT.size()])
+            return true;
+    return false;
+}
+
 /// Without a light, a material shows its plain colour.
 void setLight(ShaderProgram& program, const PointLight* light)
 {
@@ -163,7 +174,7 @@ ShaderProgram& MaterialPrograms::programFor(Maps maps)
 
 ShaderProgram& MaterialPrograms::use(const TextureMaterial& material)
 {
-    const Maps maps{material.texture != nullptr, material.normalMap != nullptr,
+    const Maps maps{material.texture != nullptr, material.normalMap && hasRelief(*material.normalMap),
                     material.ambientMethod && material.ambientMethod->envMap};
     ShaderProgram& program = programFor(maps);
     program.use();
