@@ -16,7 +16,7 @@ enum Change { NOTHING, PLACE, GLOW, TEAR };
 /// The median frame of a screenful of glowing labels, of which one, or all together, change in each frame.
 double composite(Change change, double density)
 {
-    constexpr int LABELS = 30, FRAMES = 20;
+    constexpr int LABELS = 30;
     ScriptedApp app;
     app.resize(1280, 720, density);
     const auto screen = app.stage().add<Sprite>();
@@ -33,7 +33,7 @@ double composite(Change change, double density)
     app.screen();
 
     Stopwatch frames;
-    for (int frame = 1; frame <= FRAMES; ++frame) {
+    for (int frame = 1; frame <= LAPS; ++frame) {
         const double swing = frame % 10;
         const BlurFilter blur{10 + swing, 10 + swing};
         const DisplacementMapFilter tear{noise, {}, Channel::Blue, Channel::Red, 20 + swing, 20 + swing};

@@ -1,8 +1,8 @@
 #include "Figures.h"
 
 #include <fmt/format.h>
-
 #include <malloc.h>
+
 #include <utility>
 
 namespace glimmora {

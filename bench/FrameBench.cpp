@@ -13,7 +13,6 @@
 namespace glimmora {
 namespace {
 
-constexpr int LAPS = 30;
 /// The particle layers fade only in frames that are drawn.
 constexpr int FRAMES_TO_FADE = 11;
 /// From the click until the headphones, the background and the songs have all changed.
@@ -131,7 +130,10 @@ void measureSliderDrag()
             });
         visit.release(along(1));
         printRatio(fmt::format("{}: a frame", label), during.median(), before.median(), {});
-        printFigure({fmt::format("{}: memory kept", label), heapInUse() - heap, "MB", {},
+        printFigure({fmt::format("{}: memory kept", label),
+                     heapInUse() - heap,
+                     "MB",
+                     {},
                      fmt::format("after {} moves, to {}", MOVES, slider.value())});
     }
 }

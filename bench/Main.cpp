@@ -16,10 +16,12 @@ struct Topic {
 };
 
 constexpr Topic TOPICS[]{
-    {"frame", measureSteadyFrames}, {"change", measureLifestyleChanges}, {"particles", measureParticleDrawing},
-    {"sampling", measureSampling},  {"slider", measureSliderDrag},       {"compositing", measureCompositing},
-    {"toolkit", measureToolkit},    {"use", measureLongUse},             {"photo", measureLargePhoto},
-    {"song", measureSong},          {"disabled", measureDisabled},       {"minimised", measureMinimised},
+    {"frame", measureSteadyFrames},        {"change", measureLifestyleChanges},
+    {"particles", measureParticleDrawing}, {"sampling", measureSampling},
+    {"slider", measureSliderDrag},         {"compositing", measureCompositing},
+    {"toolkit", measureToolkit},           {"use", measureLongUse},
+    {"photo", measureLargePhoto},          {"song", measureSong},
+    {"disabled", measureDisabled},         {"minimised", measureMinimised},
 };
 
 void run(const std::vector<std::string_view>& wanted)

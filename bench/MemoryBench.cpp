@@ -82,7 +82,10 @@ void measureLargePhoto()
     const double before = holdingsAtRest(visit).heap;
     visit.dropFace();
     visit.makeFace(enlarged());
-    printFigure({"memory kept while it is on show", holdingsAtRest(visit).heap - before, "MB", {},
+    printFigure({"memory kept while it is on show",
+                 holdingsAtRest(visit).heap - before,
+                 "MB",
+                 {},
                  fmt::format("its pixels took {} MB", WIDTH * HEIGHT * 4 / 1'000'000)});
 }
 

@@ -15,8 +15,6 @@
 namespace glimmora {
 namespace {
 
-constexpr int LAPS = 20;
-
 std::shared_ptr<PresetData> shippedPreset(int lifestyle)
 {
     NetData::ioClass = classOf<DataIOLocal>;

@@ -6,6 +6,9 @@
 
 namespace glimmora {
 
+/// Enough for a median that holds.
+constexpr int LAPS = 30;
+
 /// Keeps the compiler from leaving out the work that gave a result.
 void keep(const auto& result)
 {

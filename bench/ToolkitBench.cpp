@@ -12,7 +12,6 @@ namespace {
 
 /// About as many effects, or icons, as a screen has.
 constexpr int SCREENFUL = 30;
-constexpr int LAPS = 20;
 
 /// The effects that start tearing in make their noise pictures.
 double timeToBuildEffects(int started)

@@ -27,6 +27,8 @@ void require(bool condition, std::string_view what)
 Visit::Visit(double density)
 {
     machine.page.emplace();
+    // Neither a new song nor the idle cycle may come in between.
+    machine.mixer().anyStream.length = std::numeric_limits<int>::max();
     resize(1280, 720, density);
     start<MainDesktop>();
     globalSettings().idleDuration = std::numeric_limits<int>::max();

@@ -60,7 +60,10 @@ void measureSong()
         throw std::runtime_error(song + " does not play: " + sound->error());
 
     printFigure({"the longer of the calls that start it", calls.longest(), "ms", {}, "a frame has 16.7"});
-    printFigure({"memory while it plays", heapInUse() - before, "MB", {},
+    printFigure({"memory while it plays",
+                 heapInUse() - before,
+                 "MB",
+                 {},
                  fmt::format("for {:.0f} s of music", sound->length() / 1000)});
 }
 

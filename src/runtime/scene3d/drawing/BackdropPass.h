@@ -41,7 +41,8 @@ private:
     void cover();
 
     Look last_;
-    /// Without a GPU, copying a picture that stays the same, and veiling it while it fades, costs less than painting it.
+    /// Without a GPU, copying a picture that stays the same, and veiling it while it fades, costs less than painting
+    /// it.
     RenderTarget kept_;
     Look keptLook_;
     ShaderProgram program_;
