@@ -76,11 +76,12 @@ void measureMinimised()
     window.runFor(2s);
     const int shown = gpu().counters.draws;
 
+    // A frame that is due may come before the event is seen.
+    int before = 0;
+    Stage& stage = window.application.stage();
+    stage.on(Event::DEACTIVATE, &stage, [&] { before = gpu().counters.draws; });
     SDL_Event minimise{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
     SDL_PushEvent(&minimise);
-    // The frame that was due may come before the event is seen.
-    window.runFor(200ms);
-    const int before = gpu().counters.draws;
     window.runFor(2s);
     printFigure({"a minimised window", static_cast<double>(gpu().counters.draws - before), "", 0,
                  fmt::format("{} while shown", shown)});
