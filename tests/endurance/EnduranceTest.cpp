@@ -2,6 +2,7 @@
 
 #include "engine/assets/GenericPreloader.h"
 #include "engine/render/ParticleFieldRenderer.h"
+#include "engine/scene/IControllerCustom.h"
 #include "foundation/config/Lifestyle.h"
 #include "foundation/content/LifeStyleState.h"
 
@@ -13,7 +14,7 @@ namespace glimmora {
 namespace {
 
 constexpr unsigned USUAL_SEED = 1, USUAL_MINUTES = 3;
-constexpr int STEPS_HOME = 40;
+constexpr int SHORT_BOUT = 10, STEPS_HOME = 40, BOUTS_TO_A_RELOAD = 10;
 /// Well above what the fullest main screen has, and soon passed by whatever leaves objects behind.
 constexpr std::size_t MAX_OBJECTS = 1500;
 
@@ -36,10 +37,14 @@ EnduranceTest::EnduranceTest(bool onPhone)
 
 void EnduranceTest::endure()
 {
-    const double end = fromEnvironment("GLIMMORA_MINUTES", USUAL_MINUTES) * 60e3;
+    const double end = fromEnvironment("GLIMMORA_MINUTES", USUAL_MINUTES);
     launch();
-    while (machine.system().elapsedMilliseconds < end && !HasFailure()) {
-        bout();
+    while (minutes() < end && !HasFailure()) {
+        bout(dice.oneOf({SHORT_BOUT, 40, 150}));
+        if (dice.oneIn(BOUTS_TO_A_RELOAD)) {
+            reload();
+            bout(SHORT_BOUT);
+        }
         goHome();
         if (!HasFailure())
             checkMainScreen();
@@ -47,16 +52,20 @@ void EnduranceTest::endure()
     }
     // The program is closed in the midst of things.
     if (!HasFailure())
-        bout();
-    fmt::print("Seed {}: {:.1f} minutes, at most {} objects on the main screen\n", seed,
-               machine.system().elapsedMilliseconds / 60e3, mostObjects_);
+        bout(SHORT_BOUT);
+    fmt::print("Seed {}: {:.1f} minutes, at most {} objects on the main screen\n", seed, minutes(), mostObjects_);
     if (HasFailure())
         fmt::print("{}\n", user_.diary());
 }
 
-void EnduranceTest::bout()
+double EnduranceTest::minutes()
 {
-    for (int left = dice.oneOf({10, 40, 150}); left > 0 && !HasFailure(); --left) {
+    return machine.system().elapsedMilliseconds / 60e3;
+}
+
+void EnduranceTest::bout(int deeds)
+{
+    for (int left = deeds; left > 0 && !HasFailure(); --left) {
         if (dice.oneIn(12))
             world.shift();
         world.answerSome();
@@ -92,6 +101,8 @@ void EnduranceTest::checkMainScreen()
     mostObjects_ = std::max(mostObjects_, objects);
     EXPECT_LE(objects, MAX_OBJECTS);
     EXPECT_EQ(machine.cameras().inUse, 0);
+    EXPECT_FALSE(stage().pointerHidden);
+    EXPECT_GT(machine.mixer().transform().volume, 0);
 
     const std::size_t index = (static_cast<std::size_t>(LifeStyleState::activeIndex) + 1) % LIFESTYLES.size();
     pickLifestyle(index);
@@ -122,6 +133,8 @@ std::string EnduranceTest::whatIsAmissInScene()
 {
     if (!shell().active || shell().renderer->pauseEffects)
         return "the scene stands still";
+    if (shell().renderer->supressEffects || !shell().cameraController->active())
+        return "the scene is still posing for a snapshot";
     for (const auto& spinner : findAll<GenericPreloader>())
         if (isShown(*spinner->container))
             return "a spinner goes on turning";

@@ -37,7 +37,9 @@ protected:
     FickleWorld world{machine, dice};
 
 private:
-    void bout();
+    /// Of simulated time so far.
+    double minutes();
+    void bout(int deeds);
     void goHome();
     void checkMainScreen();
     void checkErrors();

@@ -33,6 +33,8 @@ protected:
             return "the song button is out of reach";
         if (find<FaceCaptureView>() || shows("PARTICLE SIZE"))
             return "the capture screen or the sliders are there";
+        if (!globalSettings().exitable)
+            return "a picker or a login is thought to be open";
         return whatIsAmissInScene();
     }
 
