@@ -18,8 +18,9 @@ if(EMSCRIPTEN)
 else()
     add_link_options(-fuse-ld=mold)
     if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-        # GCC 12 reports overlapping copies in ordinary string concatenation.
-        add_compile_options(-Wno-restrict)
+        # GCC 12 reports overlapping copies in ordinary string concatenation, and takes a source file that is compiled
+        # with the rest of its folder for a header.
+        add_compile_options(-Wno-restrict -Wno-subobject-linkage)
     endif()
 endif()
 

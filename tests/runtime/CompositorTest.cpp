@@ -9,8 +9,6 @@
 namespace glimmora {
 namespace {
 
-constexpr Rgb RED = 0xFF0000, BLUE = 0x0000FF;
-
 class CompositorTest : public AppTest {
 protected:
     CompositorTest() { resize(200, 100); }

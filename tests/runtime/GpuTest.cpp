@@ -9,8 +9,6 @@
 namespace glimmora {
 namespace {
 
-constexpr Rgb RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
-
 constexpr const char* VERTEX = R"(
 layout(location = 0) in vec2 corner;
 layout(location = 1) in vec3 shift;

@@ -7,6 +7,8 @@
 
 namespace glimmora {
 
+inline constexpr Rgb RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
+
 struct Probe {
     int x;
     int y;

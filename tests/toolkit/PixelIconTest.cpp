@@ -11,7 +11,7 @@ using testing::ThrowsMessage;
 using PixelIconTest = ToolkitTest;
 using PixelLayerTest = EitherBuildTest;
 
-constexpr std::uint32_t GREY = 0xFF999999, RED = 0xFFFF0000;
+constexpr std::uint32_t GREY = 0xFF999999, HIGHLIGHT = 0xFFFF0000;
 
 /// The resource of a glyph that is one lit row, the second.
 Bytes rowOf(std::uint8_t length)
@@ -119,7 +119,7 @@ TEST_F(PixelIconTest, EveryIconAssemblesWholeAndLightsUp)
         EXPECT_EQ(pixelsIn(*icon, GREY), glyphSize(*icon));
         icon->onOver();
         wait(1);
-        EXPECT_EQ(pixelsIn(*icon, RED), glyphSize(*icon));
+        EXPECT_EQ(pixelsIn(*icon, HIGHLIGHT), glyphSize(*icon));
     }
 
     const auto cross = make<CrossAnimation>();

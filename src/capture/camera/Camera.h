@@ -39,7 +39,7 @@ public:
 
     /// The frames of the last second.
     double currentFPS() const { return static_cast<double>(arrivals_.size()); }
-    /// How much the picture is changing, from 0 to 100; -1 before the first frame.
+    /// How much the picture is changing, from 0 to FULL_ACTIVITY; -1 before the first frame.
     double activityLevel() const { return activityLevel_; }
     /// The newest frame, upright and unmirrored. None before the first.
     const std::shared_ptr<const Picture>& frame() const { return frame_; }

@@ -6,7 +6,7 @@ namespace glimmora {
 
 namespace {
 
-constexpr double BOX_LINGERS = 0.55;
+constexpr double BAR_LINGERS = 0.55;
 
 } // namespace
 
@@ -44,7 +44,7 @@ void ShareButtons::animateIn(double delay)
 void ShareButtons::animateOut(double delay)
 {
     row_->animateOut(delay);
-    hideBox(delay + BOX_LINGERS);
+    hideBox(delay + BAR_LINGERS);
 }
 
 void ShareButtons::updateHighlightColour(Rgb colour)

@@ -20,8 +20,8 @@ constexpr double CLOSE_MARGIN = 20;
 /// Ahead of the stage's other listeners.
 constexpr int SNAP_PRIORITY = 100;
 
-Point lastSize;
-const ResetAfterRun resetSize{[] { lastSize = {}; }};
+Point lastViewSize;
+const ResetAfterRun resetSize{[] { lastViewSize = {}; }};
 
 } // namespace
 
@@ -45,7 +45,7 @@ FaceCaptureView::FaceCaptureView(std::string_view type)
 
 void FaceCaptureView::resize(int width, int height)
 {
-    lastSize = {static_cast<double>(width), static_cast<double>(height)};
+    lastViewSize = {static_cast<double>(width), static_cast<double>(height)};
     layOut();
 }
 
@@ -150,7 +150,7 @@ void FaceCaptureView::end()
 
 void FaceCaptureView::layOut()
 {
-    const double width = lastSize.x, height = lastSize.y;
+    const double width = lastViewSize.x, height = lastViewSize.y;
     graphics().clear().fillRect({0, 0, width, height}, BLACK);
     toolbar_->setWidth(width);
     toolbar_->setY(height - toolbar_->height());

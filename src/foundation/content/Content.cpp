@@ -18,7 +18,7 @@ std::string lastFailure;
 /// The request belongs to the document rather than to whoever asked for it.
 Owner requester;
 
-const ResetAfterRun reset{[] {
+const ResetAfterRun resetContent{[] {
     Content::DATA.reset();
     lastFailure.clear();
 }};

@@ -102,7 +102,7 @@ private:
     int attempt_ = 0;
 };
 
-const ResetAfterRun reset{[] { Access::underWay.clear(); }};
+const ResetAfterRun resetRequests{[] { Access::underWay.clear(); }};
 
 } // namespace
 

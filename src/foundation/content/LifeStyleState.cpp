@@ -12,7 +12,7 @@ namespace {
 
 std::map<std::string, std::string> names;
 
-const ResetAfterRun reset{[] {
+const ResetAfterRun resetLifestyle{[] {
     LifeStyleState::activeIndex = 0;
     names.clear();
 }};

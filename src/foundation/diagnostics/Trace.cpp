@@ -8,7 +8,7 @@ namespace glimmora {
 namespace {
 
 Callback<const std::string&> console;
-const ResetAfterRun reset{[] { console = {}; }};
+const ResetAfterRun resetConsole{[] { console = {}; }};
 
 } // namespace
 

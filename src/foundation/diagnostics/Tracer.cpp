@@ -22,7 +22,7 @@ struct State {
 };
 
 State state;
-const ResetAfterRun reset{[] { state = {}; }};
+const ResetAfterRun resetTracer{[] { state = {}; }};
 
 std::string heading(const TracePath& caller)
 {

@@ -65,12 +65,12 @@ public:
     }
 };
 
-std::optional<Keyboard> state;
-const ResetAfterRun reset{[] { state.reset(); }};
+std::optional<Keyboard> keyboardState;
+const ResetAfterRun resetKeyboard{[] { keyboardState.reset(); }};
 
 Keyboard& keyboard()
 {
-    return state ? *state : state.emplace();
+    return keyboardState ? *keyboardState : keyboardState.emplace();
 }
 
 } // namespace

@@ -52,12 +52,12 @@ struct Mouse : Owner {
     }
 };
 
-std::optional<Mouse> state;
-const ResetAfterRun reset{[] { state.reset(); }};
+std::optional<Mouse> mouseState;
+const ResetAfterRun resetMouse{[] { mouseState.reset(); }};
 
 Mouse& mouse()
 {
-    return state ? *state : state.emplace();
+    return mouseState ? *mouseState : mouseState.emplace();
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 /// Each set of sines runs at about a third of the speed of the one before.
 constexpr double FASTEST_WAVE = 0.0003, SLOWER = 0.33;
 
-const FieldTable TABLE{
+const FieldTable LAYER_FIELDS{
     "LayerData",
     LayerData::NAME,
     {
@@ -43,7 +43,7 @@ const FieldTable TABLE{
 
 } // namespace
 
-LayerData::LayerData(std::string tagName) : Data(TABLE, std::move(tagName))
+LayerData::LayerData(std::string tagName) : Data(LAYER_FIELDS, std::move(tagName))
 {
     applyDefaults();
 }

@@ -7,7 +7,7 @@ namespace glimmora {
 
 namespace {
 
-const FieldTable TABLE{
+const FieldTable PRESET_FIELDS{
     "PresetData",
     LifestyleKeys::VOSKEL,
     {
@@ -22,7 +22,7 @@ const FieldTable TABLE{
 
 } // namespace
 
-PresetData::PresetData() : Data(TABLE)
+PresetData::PresetData() : Data(PRESET_FIELDS)
 {
     applyDefaults();
 }

@@ -6,7 +6,7 @@ namespace glimmora {
 
 namespace {
 
-const FieldTable TABLE{
+const FieldTable SAMPLE_FIELDS{
     "SampleData",
     Data::NAME,
     {
@@ -20,7 +20,7 @@ const FieldTable TABLE{
 
 } // namespace
 
-SampleData::SampleData() : Data(TABLE)
+SampleData::SampleData() : Data(SAMPLE_FIELDS)
 {
     applyDefaults();
 }

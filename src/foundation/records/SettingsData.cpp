@@ -6,7 +6,7 @@ namespace glimmora {
 
 namespace {
 
-const FieldTable TABLE{
+const FieldTable SETTINGS_FIELDS{
     "SettingsData",
     SettingsData::NAME,
     {
@@ -17,7 +17,7 @@ const FieldTable TABLE{
 
 } // namespace
 
-SettingsData::SettingsData() : NetData(TABLE)
+SettingsData::SettingsData() : NetData(SETTINGS_FIELDS)
 {
     applyDefaults();
 }

@@ -6,7 +6,7 @@ namespace glimmora {
 
 namespace {
 
-const FieldTable TABLE{
+const FieldTable SONG_FIELDS{
     "SongData",
     Data::NAME,
     {
@@ -18,7 +18,7 @@ const FieldTable TABLE{
 
 } // namespace
 
-SongData::SongData() : Data(TABLE)
+SongData::SongData() : Data(SONG_FIELDS)
 {
     applyDefaults();
     specifyCDATA("artistName");

@@ -5,10 +5,10 @@
 namespace glimmora {
 
 namespace {
-const FieldTable TABLE{"TransformData", Data::NAME, Placement::fields()};
+const FieldTable TRANSFORM_FIELDS{"TransformData", Data::NAME, Placement::fields()};
 }
 
-TransformData::TransformData() : Data(TABLE)
+TransformData::TransformData() : Data(TRANSFORM_FIELDS)
 {
     applyDefaults();
 }

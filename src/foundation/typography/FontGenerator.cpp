@@ -7,7 +7,7 @@ namespace glimmora {
 namespace {
 
 SharedInstances<Font> fonts;
-const ResetAfterRun reset{[] { fonts = {}; }};
+const ResetAfterRun resetFonts{[] { fonts = {}; }};
 
 } // namespace
 

@@ -9,7 +9,7 @@ namespace {
 constexpr StyleClass PLAIN{"BaseTextFormat", [] { return std::make_unique<BaseTextFormat>(); }};
 
 SharedInstances<BaseTextFormat> styles;
-const ResetAfterRun reset{[] { styles = {}; }};
+const ResetAfterRun resetStyles{[] { styles = {}; }};
 
 } // namespace
 

@@ -10,14 +10,14 @@ namespace glimmora {
 
 namespace {
 
-constexpr LabelStyle STYLE{.size = 47, .colour = WHITE};
-constexpr double SIDE_MARGIN = 20;
+constexpr LabelStyle MESSAGE_STYLE{.size = 47, .colour = WHITE};
+constexpr double MESSAGE_MARGIN = 20;
 
 } // namespace
 
 ConfirmationMobile::ConfirmationMobile(const std::string& text) : container_(addHiddenContainer(*this))
 {
-    container_->addChild(makeLabel(text, STYLE))->setGlow(TEXT_SHADOW);
+    container_->addChild(makeLabel(text, MESSAGE_STYLE))->setGlow(TEXT_SHADOW);
     mouseEnabled = mouseChildren = false;
 }
 
@@ -33,7 +33,7 @@ void ConfirmationMobile::animateOut(double delay)
 
 void ConfirmationMobile::resize(int width, int height)
 {
-    container_->setScale(std::min(1.0, (width - 2 * SIDE_MARGIN) / container_->localBounds().width));
+    container_->setScale(std::min(1.0, (width - 2 * MESSAGE_MARGIN) / container_->localBounds().width));
     centreIn(*container_, width, height);
 }
 

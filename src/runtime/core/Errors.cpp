@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t MAX_REMEMBERED = 256;
 
 std::set<std::string> reported;
-const ResetAfterRun reset{[] { reported.clear(); }};
+const ResetAfterRun resetReported{[] { reported.clear(); }};
 
 } // namespace
 

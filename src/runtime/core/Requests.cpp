@@ -13,7 +13,7 @@ struct Request {
 };
 
 std::list<Request> requests;
-const ResetAfterRun reset{[] { requests.clear(); }};
+const ResetAfterRun resetRequests{[] { requests.clear(); }};
 
 } // namespace
 

@@ -6,7 +6,7 @@
 namespace glimmora {
 namespace {
 
-constexpr double RADIUS = 18.5;
+constexpr double LARGE_RADIUS = 18.5;
 constexpr Point ICON_NUDGE{0, -1};
 constexpr double PRESS = 0.5, PRESSED_SCALE = 0.92;
 
@@ -27,12 +27,12 @@ void IconButtonCamera::animateOut(double delay)
 void IconButtonCamera::updateHighlightColour(Rgb colour)
 {
     IconButton::updateHighlightColour(colour);
-    outerCircle_->graphics().clear().fillCircle({RADIUS, RADIUS}, RADIUS, colour);
+    outerCircle_->graphics().clear().fillCircle({LARGE_RADIUS, LARGE_RADIUS}, LARGE_RADIUS, colour);
 }
 
 void IconButtonCamera::init()
 {
-    buildRing(RADIUS, TarvexColour::COLOUR_PIXEL_ICON_OVER);
+    buildRing(LARGE_RADIUS, TarvexColour::COLOUR_PIXEL_ICON_OVER);
     outerCircle_->setGlow(SOFT_GLOW);
 }
 

@@ -6,7 +6,7 @@
 namespace glimmora {
 namespace {
 
-constexpr double RADIUS = 8, MIDDLE_RADIUS = 5, DOT_RADIUS = 3, LABEL_X = 22;
+constexpr double OUTER_RADIUS = 8, MIDDLE_RADIUS = 5, DOT_RADIUS = 3, LABEL_X = 22;
 constexpr Rgb LIT_RING = 0x949494, LIT_MIDDLE = 0x525252;
 
 } // namespace
@@ -48,11 +48,11 @@ void SimpleRadioButton::showOutState()
 void SimpleRadioButton::init()
 {
     container_ = addHiddenContainer(*this);
-    outerCircle_ = addDisc(*container_, RADIUS, RADIUS, RING_GREY);
-    middleCircle_ = addDisc(*container_, RADIUS, MIDDLE_RADIUS, BLACK);
-    innerCircle_ = addDisc(*container_, RADIUS, DOT_RADIUS, WHITE);
+    outerCircle_ = addDisc(*container_, OUTER_RADIUS, OUTER_RADIUS, RING_GREY);
+    middleCircle_ = addDisc(*container_, OUTER_RADIUS, MIDDLE_RADIUS, BLACK);
+    innerCircle_ = addDisc(*container_, OUTER_RADIUS, DOT_RADIUS, WHITE);
     innerCircle_->setAutoAlpha(0);
-    container_->addChild(label_)->setPosition(LABEL_X, RADIUS - label_->height() / 2);
+    container_->addChild(label_)->setPosition(LABEL_X, OUTER_RADIUS - label_->height() / 2);
     setupHit();
 }
 

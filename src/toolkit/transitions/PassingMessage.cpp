@@ -10,7 +10,7 @@ namespace glimmora {
 namespace {
 
 constexpr double READING_TIME = 3.5;
-constexpr double PHONE_SCALE = 1.6, MARGIN = 20;
+constexpr double PHONE_SCALE = 1.6, STAGE_MARGIN = 20;
 constexpr Rgb PLATE_GREY = 0x1C1C1C;
 
 class PassingMessage : public Confirmation, public Singleton<PassingMessage> {
@@ -33,7 +33,7 @@ private:
     {
         const Stage& stage = *Stage::singleton;
         const double scale = globalSettings().flavour == Flavour::DESKTOP ? 1 : PHONE_SCALE;
-        setScale(std::min(scale, (stage.stageWidth() - 2 * MARGIN) / localBounds().width));
+        setScale(std::min(scale, (stage.stageWidth() - 2 * STAGE_MARGIN) / localBounds().width));
         setPosition(roundHalfUp((stage.stageWidth() - width()) / 2),
                     roundHalfUp(stage.stageHeight() * level_ - height() / 2));
     }

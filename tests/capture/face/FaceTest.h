@@ -7,7 +7,7 @@
 
 namespace glimmora {
 
-inline constexpr Rgb RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, YELLOW = 0xFFFF00;
+inline constexpr Rgb YELLOW = 0xFFFF00;
 
 /// The colours of a picture's quarters: top left, top right, bottom left, bottom right.
 using Quarters = std::array<Rgb, 4>;

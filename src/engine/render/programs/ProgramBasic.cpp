@@ -3,7 +3,7 @@
 namespace glimmora {
 namespace {
 
-constexpr auto VERTEX_CODE = R"(
+constexpr auto BASIC_VERTEX_CODE = R"(
 out vec2 spritePlace;
 out vec2 photoPlace;
 
@@ -15,7 +15,7 @@ void main()
     photoPlace = byRows(PROJECTOR, place).xy / V[PHOTO_PLACE].xy - V[PHOTO_PLACE].zw;
 })";
 
-constexpr auto FRAGMENT_CODE = R"(
+constexpr auto BASIC_FRAGMENT_CODE = R"(
 in vec2 spritePlace;
 in vec2 photoPlace;
 
@@ -26,6 +26,6 @@ void main()
 
 } // namespace
 
-ProgramBasic::ProgramBasic() : Program(VERTEX_CODE, FRAGMENT_CODE) {}
+ProgramBasic::ProgramBasic() : Program(BASIC_VERTEX_CODE, BASIC_FRAGMENT_CODE) {}
 
 } // namespace glimmora

@@ -5,12 +5,12 @@
 namespace glimmora {
 namespace {
 
-constexpr double WIDTH = 200;
+constexpr double BOX_WIDTH = 200;
 
 } // namespace
 
 DataSelectorComboBox::DataSelectorComboBox(Reflected& target, std::string listPath, std::string namePath)
-    : ComboBox(WIDTH), target_(target), listPath_(std::move(listPath)), namePath_(std::move(namePath))
+    : ComboBox(BOX_WIDTH), target_(target), listPath_(std::move(listPath)), namePath_(std::move(namePath))
 {
 }
 

@@ -3,7 +3,7 @@
 namespace glimmora {
 namespace {
 
-constexpr double TICK_INTERVAL = 33, STEP = 1;
+constexpr double STEP_INTERVAL = 33, STEP = 1;
 constexpr double START_X = 3;
 /// The room that is left after the line's end when it stops.
 constexpr double END_MARGIN = 20;
@@ -11,7 +11,7 @@ constexpr double REST = 3;
 
 } // namespace
 
-Marquee::Marquee(DisplayObject& line) : line_(line), timer_(TICK_INTERVAL)
+Marquee::Marquee(DisplayObject& line) : line_(line), timer_(STEP_INTERVAL)
 {
     timer_.on(Timer::TIMER, this, &Marquee::tick);
 }

@@ -8,7 +8,7 @@
 namespace glimmora {
 namespace {
 
-constexpr auto VERTEX_SHADER = R"(
+constexpr auto COVERING_SHADER = R"(
 layout(location = 0) in vec2 corner;
 uniform mat4 toPicture;
 out vec2 uv;
@@ -54,7 +54,7 @@ glm::dmat4 toPicture(const Picture& picture, const PerspectiveLens& lens)
 
 } // namespace
 
-BackdropPass::BackdropPass() : program_(VERTEX_SHADER, PICTURE_SHADER), veil_(VERTEX_SHADER, VEIL_SHADER) {}
+BackdropPass::BackdropPass() : program_(COVERING_SHADER, PICTURE_SHADER), veil_(COVERING_SHADER, VEIL_SHADER) {}
 
 void BackdropPass::draw(const Backdrop& backdrop, const PerspectiveLens& lens, RenderTarget& target)
 {
