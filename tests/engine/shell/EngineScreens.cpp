@@ -108,7 +108,9 @@ TEST_F(EngineScreens, TheWholeHeadFitsAPhone)
         configuration.debugControls = false;
     });
     show("KINDRO");
-    const Picture whole = shoot("phone");
+    shoot("phone");
+    globalSettings().hideParticles = true; // they fly to the edges, and move between the two frames
+    const Picture whole = screen();
     shell().view->scene->visible = false;
     const Picture bare = screen();
     EXPECT_GT(difference(whole, bare, {0.08, 0.45, 0.1, 0.1}), 5);
