@@ -56,7 +56,13 @@ export async function visitPage(t, site, viewport, { args = [AUTOPLAY] } = {}) {
     return {
         page,
         url,
-        start: () => openPage(page, url),
+        async start() {
+            // Leaving a page breaks off its requests, which the program rightly reports.
+            const before = page.errors.length;
+            await page.goto('about:blank');
+            page.errors.length = before;
+            await openPage(page, url);
+        },
         click: (x, y) => page.mouse.click(x, y),
         press: (keys) => page.keyboard.press(keys),
         type: (text) => page.keyboard.type(text),
