@@ -1,12 +1,30 @@
 #include "backends/native/WindowEvents.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <link.h>
 
 namespace glimmora {
 namespace {
 
 using testing::ElementsAre;
+
+/// Keeps the GL drivers that are loaded now until the process ends. Closing a window unloads its driver, and the leak
+/// checker could then no longer tell the few bytes that the driver keeps for good from a leak of ours.
+void keepGlDrivers()
+{
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (std::string_view(info->dlpi_name).ends_with("_dri.so"))
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers)
+        dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 /// A window that shows nowhere, and a program that notes what it is told.
 struct WindowEventsTest : testing::Test, PlatformClient {
@@ -14,6 +32,7 @@ struct WindowEventsTest : testing::Test, PlatformClient {
     {
         setenv("SDL_VIDEODRIVER", "offscreen", true);
         events.emplace(window.emplace(form), *this);
+        keepGlDrivers();
     }
 
     void move(int x, int y) { events->handle({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}); }
