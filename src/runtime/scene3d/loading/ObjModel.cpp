@@ -66,6 +66,20 @@ ObjPart makePart(const std::string& name, MeshGeometry geometry, const tinyobj::
     return part;
 }
 
+/// The model without its skin weights ("vw" lines), which nothing here uses and whose reader turns a joint that is
+/// not a number into an integer unchecked.
+std::string withoutSkinWeights(std::string obj)
+{
+    for (std::size_t line = 0; line < obj.size(); line = obj.find('\n', line) + 1) {
+        const std::size_t keyword = obj.find_first_not_of(" \t", line);
+        if (keyword != obj.npos && obj.compare(keyword, 2, "vw") == 0)
+            obj[keyword] = '#';
+        if (obj.find('\n', line) == obj.npos)
+            break;
+    }
+    return obj;
+}
+
 } // namespace
 
 std::string materialLibraryOf(std::string_view obj)
@@ -87,7 +101,7 @@ std::vector<ObjPart> parseObj(const std::string& obj, const std::string& mtl)
     tinyobj::ObjReaderConfig config;
     config.vertex_color = false;
     tinyobj::ObjReader reader;
-    if (!reader.ParseFromString(obj, mtl, config))
+    if (!reader.ParseFromString(withoutSkinWeights(obj), mtl, config))
         throw std::runtime_error(reader.Error());
 
     const auto& materials = reader.GetMaterials();
