@@ -157,7 +157,9 @@ TEST_F(FaceToolTest, AClosedDialogCancelsAndAnUnusableFileSaysSoToo)
 
     Bytes enormous = png(*testCard(8, 8));
     enormous[17] = enormous[21] = 0x10; // a million pixels a side
-    for (const Bytes& file : {toBytes("no picture"), Bytes{}, enormous}) {
+    Bytes huge = png(*testCard(8, 8));
+    huge.resize((128 << 20) + 1);
+    for (const Bytes& file : {toBytes("no picture"), Bytes{}, enormous, huge}) {
         upload(file);
         EXPECT_THAT(log.types(), ElementsAre("cancel"));
         tool->removeFromParent();
