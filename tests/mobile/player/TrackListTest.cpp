@@ -188,6 +188,27 @@ TEST_F(TrackListTest, TheHeaderTurnsTypingIntoRequests)
     EXPECT_THAT(requests, ElementsAre("É", "", "SEARC", "SEARCH", ""));
 }
 
+TEST_F(TrackListTest, TheSearchKeyAfterTheClearButtonAsksForThePopularList)
+{
+    machine.page.emplace();
+    const auto header = stage().add<MusicPlayerHeader>();
+    header->resize(640, 960);
+    EventLog log(*header, MusicPlayerSearchEvent::SEARCH_REQUESTED);
+    const ScriptedTextInput& input = *machine.page->textInput;
+
+    // The page's input keeps the keyboard through the tap.
+    input.handlers.onFocus(true);
+    input.handlers.onChange("x");
+    tap(find<SearchBtn>());
+    EXPECT_EQ(input.text, "SEARCH");
+    input.handlers.onKeyUp(Key::ENTER);
+
+    std::vector<std::string> requests;
+    for (const auto& event : log.all(MusicPlayerSearchEvent::SEARCH_REQUESTED))
+        requests.push_back(event.searchRequest);
+    EXPECT_THAT(requests, ElementsAre("X", "", ""));
+}
+
 TEST_F(TrackListTest, APagesInputShowsOnlyWhileTheListStandsStill)
 {
     machine.page.emplace();

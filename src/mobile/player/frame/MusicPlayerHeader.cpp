@@ -36,7 +36,7 @@ MusicPlayerHeader::MusicPlayerHeader()
     field_->on(Event::FOCUS_IN, this, &MusicPlayerHeader::onFocusIn);
     field_->on(Event::FOCUS_OUT, this, &MusicPlayerHeader::onFocusOut);
     field_->on(Event::CHANGE, this, &MusicPlayerHeader::onTextChanged);
-    field_->on(SearchField::SUBMIT, this, [this] { emit(MusicPlayerSearchEvent::SEARCH_REQUESTED, field_->text()); });
+    field_->on(SearchField::SUBMIT, this, &MusicPlayerHeader::onSubmit);
     searchBtn_->on(MouseEvent::CLICK, this, &MusicPlayerHeader::onClear);
 }
 
@@ -74,14 +74,17 @@ void MusicPlayerHeader::resize(int width, int)
 
 void MusicPlayerHeader::showPlaceholder()
 {
+    placeholderShown_ = true;
     field_->setText(placeholder_, PLACEHOLDER_GREY);
     searchBtn_->animateOut();
 }
 
 void MusicPlayerHeader::onFocusIn()
 {
-    if (field_->text() == placeholder_)
+    if (field_->text() == placeholder_) {
+        placeholderShown_ = false;
         field_->setText("", WHITE);
+    }
 }
 
 void MusicPlayerHeader::onFocusOut()
@@ -92,11 +95,18 @@ void MusicPlayerHeader::onFocusOut()
 
 void MusicPlayerHeader::onTextChanged()
 {
+    placeholderShown_ = false;
     const std::string text = field_->text();
     if (fromPlainText(text).size() == 1)
         searchBtn_->animateIn();
     if (text != placeholder_)
         emit(MusicPlayerSearchEvent::SEARCH_REQUESTED, text);
+}
+
+void MusicPlayerHeader::onSubmit()
+{
+    // The placeholder that a tap on the button has put back is nothing to search for.
+    emit(MusicPlayerSearchEvent::SEARCH_REQUESTED, placeholderShown_ ? std::string() : field_->text());
 }
 
 void MusicPlayerHeader::onClear()

@@ -28,12 +28,14 @@ private:
     void onFocusIn();
     void onFocusOut();
     void onTextChanged();
+    void onSubmit();
     void onClear();
 
     std::string placeholder_;
     std::shared_ptr<Sprite> search_;
     std::shared_ptr<SearchField> field_;
     std::shared_ptr<SearchBtn> searchBtn_;
+    bool placeholderShown_ = false; ///< the field holds the placeholder, not the user's text
 };
 
 } // namespace glimmora
