@@ -128,7 +128,8 @@ void GUIMobile::onUploadToFacebook()
 void GUIMobile::onLoggedIn()
 {
     endLoginWait();
-    fb_->upload(getSnapshot());
+    if (fb_->isLoggedIn())
+        fb_->upload(getSnapshot());
 }
 
 void GUIMobile::endLoginWait()
