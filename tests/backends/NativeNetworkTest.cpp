@@ -7,7 +7,10 @@
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+
+#include <csignal>
 
 namespace glimmora {
 namespace {
@@ -93,6 +96,29 @@ TEST_F(NativeNetworkTest, WritesOnlyInsideTheApplicationFolder)
     EXPECT_EQ(asText(send({.url = "assets/a b.txt"}).body), "new");
     EXPECT_EQ(write("../secret").outcome, Outcome::Refused);
     EXPECT_EQ(write("assets").outcome, Outcome::Failed);
+}
+
+TEST_F(NativeNetworkTest, AWriteThatBreaksOffLeavesTheOldFileWhole)
+{
+    // A cap on file sizes cuts the write short after a few bytes, even for a user who may write anywhere.
+    rlimit normal{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
+    const auto onTooLarge = std::signal(SIGXFSZ, SIG_IGN);
+    const HttpReply reply = await<HttpReply>(jobs, [&](auto done) {
+        const rlimit capped{.rlim_cur = 3, .rlim_max = normal.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &capped);
+        PendingPtr writing = network.writeApplicationFile("assets/a b.txt", toBytes("replaced"), done);
+        setrlimit(RLIMIT_FSIZE, &normal);
+        return writing;
+    });
+    std::signal(SIGXFSZ, onTooLarge);
+
+    EXPECT_EQ(reply.outcome, Outcome::Failed);
+    EXPECT_EQ(asText(send({.url = "assets/a b.txt"}).body), "inside");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path / "site/assets"))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::ElementsAre("a b.txt"));
 }
 
 TEST_F(NativeNetworkTest, PostsABodyAndKeepsThatOfAnErrorStatus)

@@ -88,6 +88,8 @@ TEST_F(ContentTest, ARequestIsTriedOnceMorePastTheCacheUnlessItWasRefused)
     network.reply("cacheBusting", "second");
     EXPECT_EQ(std::get<std::string>(request({.vars = {{"a", "1"}}})), "second");
     EXPECT_EQ(network.requests[0].url, "data.txt?a=1");
+    request({}, FileHttp::POST);
+    EXPECT_EQ(network.requests[0].method + ' ' + network.requests[0].url, "POST data.txt");
 
     network.respond("data.txt", [](auto&) { return HttpReply{.outcome = HttpReply::Outcome::Refused}; });
     EXPECT_TRUE(std::holds_alternative<std::monostate>(request()));

@@ -57,9 +57,8 @@ private:
 
     void send(const std::string& address)
     {
-        HttpRequest request{.url = address};
+        HttpRequest request{.url = address, .method = post_ ? "POST" : "GET"};
         if (!options_.vars.empty() && post_) {
-            request.method = "POST";
             request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
             request.body = toBytes(encodeVariables(options_.vars));
         } else if (!options_.vars.empty()) {
