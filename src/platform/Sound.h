@@ -27,6 +27,8 @@ struct SoundTags {
     std::string title;
     std::string artist;
     std::string album;
+    /// What is wrong with the tag, and where, if anything is. The texts are what stands before the damage.
+    std::string damage;
 
     bool operator==(const SoundTags&) const = default;
 };

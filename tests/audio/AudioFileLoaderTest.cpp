@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 class AudioFileLoaderTest : public AppTest, public Owner {
 protected:
@@ -22,7 +23,7 @@ TEST_F(AudioFileLoaderTest, ListsFilesAsTheirProbesEndAndWaitsForSlowOnes)
 {
     machine.mixer().scripts = {
         {"picked:slow.mp3", {.length = 61'000, .bufferedAfter = 2000, .tags = SoundTags{"Title", "Artist", "Album"}}},
-        {"picked:plain.wav", {.length = 900}},
+        {"picked:plain.wav", {.length = 900, .tags = SoundTags{.damage = "the tag is bad at byte 12"}}},
         {"picked:broken.mp3", {.loadedAfter = 500, .error = "it is no sound"}}};
     findSongs();
     machine.dialogs().pick({{"slow.mp3"}, {"plain.wav"}, {"broken.mp3"}});
@@ -39,7 +40,8 @@ TEST_F(AudioFileLoaderTest, ListsFilesAsTheirProbesEndAndWaitsForSlowOnes)
                        song.album());
     EXPECT_THAT(rows,
                 ElementsAre("picked:plain.wav 900", "picked:broken.mp3 0", "picked:slow.mp3 61000TitleArtistAlbum"));
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("broken.mp3: it is no sound")));
+    EXPECT_THAT(takeErrors(), UnorderedElementsAre(HasSubstr("broken.mp3: it is no sound"),
+                                                   HasSubstr("plain.wav are damaged: the tag is bad at byte 12")));
 
     findSongs();
     machine.dialogs().pick({});

@@ -1,6 +1,6 @@
 #include "runtime/sound/Id3.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <utf8cpp/utf8.h>
 
 #include <random>
@@ -47,6 +47,26 @@ TEST(Id3Test, TheOldTagFillsInWhatTheNewOneLacks)
 {
     std::string old = "TAGOld title" + std::string(21, '\0') + "Artist" + std::string(24, ' ') + std::string(65, 'a');
     EXPECT_EQ(read(tag(3, frame("TIT2", "\0New"s)), old), (SoundTags{"New", "Artist", std::string(30, 'a')}));
+}
+
+TEST(Id3Test, AHostileTagSaysWhatIsWrongAndWhere)
+{
+    const std::string picture = "APIC\0\0\1\0\0\0";
+    const std::tuple<std::string, std::string, std::string> cases[]{
+        {tag(3, "TIT2\xFF\xFF\xFF\xFF\0\0\0too long"s), "", R"(the frame "TIT2" at byte 10 runs past the end)"},
+        {tag(3, frame("TIT2", "\0Fine"s) + frame("TPE1", "\7Me")), "Fine", R"(the frame "TPE1" at byte 25 has a text)"},
+        {tag(4, "\x7F\x7F\x7F\x7F\1\0"s + frame("TIT2", "\0Lost"s), '\x40'), "", "extended header at byte 10 runs"},
+        // A tag larger than the bytes at hand, as one with a picture may be, is only read as far as they go.
+        {"ID3\3\0\0\0\0\2\0"s + frame("TIT2", "\0Cut"s) + picture, "Cut", ""},
+    };
+    for (const auto& [file, title, damage] : cases) {
+        const SoundTags tags = read(file).value();
+        EXPECT_EQ(tags.title, title);
+        if (damage.empty())
+            EXPECT_EQ(tags.damage, "");
+        else
+            EXPECT_THAT(tags.damage, testing::HasSubstr(damage));
+    }
 }
 
 TEST(Id3Test, DamagedTagsGiveValidTextOrNone)

@@ -103,6 +103,14 @@ TEST_F(SoundControlTest, AStreamThatFailsOrIsStoppedEarlyNeverPlaysAndNeverEnds)
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("song.mp3: status 404")));
 }
 
+TEST_F(SoundControlTest, ADamagedTagIsReadAsFarAsItGoesAndSaysWhere)
+{
+    const auto song = stream({.tags = SoundTags{.title = "Amber", .damage = "the frame at byte 25 is bad"}});
+    step(2);
+    EXPECT_EQ(song->id3().title, "Amber");
+    EXPECT_THAT(takeErrors(), ElementsAre("The tags of the sound song.mp3 are damaged: the frame at byte 25 is bad"));
+}
+
 TEST_F(SoundControlTest, AStopWithAFadeTearsDownAtItsEnd)
 {
     const auto song = stream({});

@@ -29,6 +29,8 @@ void ID3Finder::check()
     timer_.stop();
     duration_ = toInt(sound_->length());
     tags_ = sound_->tags().value_or(SoundTags{});
+    if (!tags_.damage.empty())
+        reportError("The tags of the sound file " + url_ + " are damaged: " + tags_.damage);
     sound_.reset();
     emit(Event::COMPLETE);
 }

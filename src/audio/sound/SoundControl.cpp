@@ -139,8 +139,11 @@ void SoundControl::watch()
 {
     if (sound_ && sound_->load() == Sound::Load::Failed && !std::exchange(failureReported_, true))
         reportError("Could not load the sound " + nameOf(reference) + ": " + sound_->error());
-    if (sound_ && !tags_ && (tags_ = sound_->tags()))
+    if (sound_ && !tags_ && (tags_ = sound_->tags())) {
+        if (!tags_->damage.empty())
+            reportError("The tags of the sound " + nameOf(reference) + " are damaged: " + tags_->damage);
         send(SoundEvent::ID3);
+    }
     if (playing_ && channel_->state() == SoundChannel::State::Ended)
         onComplete();
 }

@@ -105,13 +105,30 @@ std::string readText(ByteView bytes, std::uint8_t encoding)
     return text;
 }
 
-std::string readFrame(ByteView body, unsigned flags, const Layout& layout)
+/// None for a text in an encoding that no version defines.
+std::optional<std::string> readFrame(ByteView body, unsigned flags, const Layout& layout)
 {
     if (flags & layout.unreadable)
-        return {};
+        return std::string();
     take(body, (flags & layout.grouped ? 1 : 0) + (flags & layout.lengthFirst ? 4 : 0));
     const Bytes plain = flags & layout.unsynchronised ? resynchronised(body) : Bytes(body.begin(), body.end());
-    return plain.empty() ? std::string() : readText(ByteView(plain).subspan(1), plain[0]);
+    if (plain.empty())
+        return std::string();
+    if (plain[0] > UTF_8)
+        return std::nullopt;
+    return readText(ByteView(plain).subspan(1), plain[0]);
+}
+
+std::string frameNamed(std::string_view name)
+{
+    return "the frame \"" + readText(toBytes(name), LATIN_1) + '"';
+}
+
+/// Counts from the start of the tag, after any unsynchronisation has been undone.
+std::string damageAt(ByteView tag, ByteView part, const std::string& what, std::string_view fault)
+{
+    const auto at = static_cast<std::size_t>(part.data() - tag.data()) + HEADER_SIZE;
+    return what + " at byte " + std::to_string(at) + ' ' + std::string(fault);
 }
 
 std::optional<SoundTags> readVersion2(ByteView file)
@@ -124,26 +141,40 @@ std::optional<SoundTags> readVersion2(ByteView file)
         return {};
     const Layout& layout = LAYOUTS[version - FIRST_VERSION];
 
-    ByteView frames = take(file, number(header.last(4), 7));
+    const std::size_t declared = number(header.last(4), 7);
+    ByteView frames = take(file, declared);
+    // What lies beyond the bytes at hand, as a large picture may, is not damage.
+    const bool whole = frames.size() == declared;
     Bytes plain;
     if (header[5] & TAG_UNSYNCHRONISED && version < LAST_VERSION)
         frames = plain = resynchronised(frames);
-    if (header[5] & TAG_EXTENDED) {
-        const std::size_t size = number(take(frames, 4), layout.bitsPerSizeByte);
-        take(frames, version == LAST_VERSION ? size - 4 : size);
-    }
+    const ByteView tag = frames;
 
     SoundTags tags;
+    if (header[5] & TAG_EXTENDED) {
+        const std::size_t size = number(take(frames, 4), layout.bitsPerSizeByte);
+        const std::size_t rest = version == LAST_VERSION ? size - std::min<std::size_t>(size, 4) : size;
+        if (rest > frames.size() && whole)
+            tags.damage = damageAt(tag, tag, "the extended header", "runs past the end of the tag");
+        take(frames, rest);
+    }
     while (frames.size() >= layout.headerSize && frames[0] != 0) {
         const ByteView frame = take(frames, layout.headerSize);
         const std::string_view name = asText(frame.first(layout.nameSize));
         const std::size_t size = number(frame.subspan(layout.nameSize, layout.nameSize), layout.bitsPerSizeByte);
-        if (size > frames.size())
+        if (size > frames.size()) {
+            if (whole)
+                tags.damage = damageAt(tag, frame, frameNamed(name), "runs past the end of the tag");
             break;
+        }
         const ByteView body = take(frames, size);
         for (const Field& field : FIELDS) {
-            if (name == field.frame || name == field.shortFrame)
-                tags.*field.text = readFrame(body, frame.back(), layout);
+            if (name != field.frame && name != field.shortFrame)
+                continue;
+            const std::optional<std::string> text = readFrame(body, frame.back(), layout);
+            tags.*field.text = text.value_or("");
+            if (!text && tags.damage.empty())
+                tags.damage = damageAt(tag, frame, frameNamed(name), "has a text encoding that no version defines");
         }
     }
     return tags;
