@@ -77,6 +77,9 @@ TEST_F(StorageTest, InitWritesTheDefaultsOnlyWhereTheDocumentIsMissing)
     network.fail(PATH, 500);
     open<DataIOLocal>().init(PATH);
     expectOnlyFailure(StorageEvent::LOAD_FAILED, PATH);
+    network.reply(PATH, "<SettingsData currentPresetName='KINDRO'>");
+    open<DataIOLocal>().init(PATH);
+    expectOnlyFailure(StorageEvent::LOAD_FAILED, PATH + ": ");
     EXPECT_TRUE(network.files.empty());
 
     network.fail(PATH, 404);

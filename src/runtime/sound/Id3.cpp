@@ -163,7 +163,7 @@ std::optional<SoundTags> readVersion2(ByteView file)
         const std::string_view name = asText(frame.first(layout.nameSize));
         const std::size_t size = number(frame.subspan(layout.nameSize, layout.nameSize), layout.bitsPerSizeByte);
         if (size > frames.size()) {
-            if (whole)
+            if (whole && tags.damage.empty())
                 tags.damage = damageAt(tag, frame, frameNamed(name), "runs past the end of the tag");
             break;
         }
