@@ -15,6 +15,7 @@ class Site(ServerTest):
             ("glimmora.wasm", "//glimmora.wasm", "application/wasm"),
             ("bgs/voskel bg+1.PNG", "/bgs/voskel%20bg+1.PNG?%zz", "image/png"),
             ("face.xyzhvrgb", "/face.xyzhvrgb?0.123", "application/octet-stream"),
+            ("a.MTL", "/a.MTL", "model/mtl"),
         ]:
             with self.subTest(name):
                 contents = os.urandom(200_000)

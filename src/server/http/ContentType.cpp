@@ -20,6 +20,7 @@ ContentType contentTypeOf(const std::filesystem::path& file)
         {".json", {"application/json", true}},
         {".mjs", {"text/javascript; charset=utf-8", true}},
         {".mp3", {"audio/mpeg"}},
+        {".mtl", {"model/mtl", true}},
         {".obj", {"model/obj", true}},
         {".ogg", {"audio/ogg"}},
         {".otf", {"font/otf", true}},
