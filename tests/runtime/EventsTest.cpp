@@ -1,7 +1,10 @@
+#include "runtime/core/Random.h"
 #include "runtime/core/Requests.h"
 #include "runtime/core/Timer.h"
 #include "runtime/core/Url.h"
 #include "support/AppTest.h"
+
+#include <set>
 
 namespace glimmora {
 namespace {
@@ -136,6 +139,26 @@ TEST(Numbers, EveryRealHasAnInteger)
     EXPECT_EQ(toInt(std::nan("")), 0);
     EXPECT_EQ(toInt(1e300), std::numeric_limits<int>::max());
     EXPECT_EQ(toInt<std::uint8_t>(-std::numeric_limits<double>::infinity()), 0);
+}
+
+TEST(Random, RepeatsItselfForASeedAndReachesBothEndsOfARange)
+{
+    const auto draw = [](std::uint64_t seed) {
+        seedRandom(seed);
+        std::vector<int> numbers;
+        for (int i = 0; i < 400; ++i)
+            numbers.push_back(randomInt(-2, 2));
+        return numbers;
+    };
+    const std::vector<int> numbers = draw(7);
+    EXPECT_EQ(draw(7), numbers);
+    EXPECT_NE(draw(8), numbers);
+    EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()), (std::set<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(randomInt(3, 3), 3);
+    for (int i = 0; i < 100; ++i) {
+        const double unit = randomUnit();
+        EXPECT_TRUE(unit >= 0 && unit < 1) << unit;
+    }
 }
 
 TEST(Url, VariablesSurviveEncodingAndBrokenEscapesStay)
