@@ -83,5 +83,19 @@ TEST(Noise, IsSmoothRoundMidGreyAndDiffersByChannelAndSeed)
     EXPECT_NE(noise.pixels().rgba, fractalNoise(480, 250, 100, 100, 3, 0x123457).pixels().rgba);
 }
 
+TEST(Noise, TakesSettingsThatMakeNoSenseCalmly)
+{
+    const auto flat = [](const Picture& picture) {
+        return picture.histogram(Channel::Red)[level(picture.pixel(0, 0), Channel::Red)] == 40 * 30;
+    };
+    for (const double bad : {0.0, -5.0, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(bad);
+        EXPECT_TRUE(flat(fractalNoise(40, 30, bad, bad, 3, 1)));
+        EXPECT_FALSE(flat(fractalNoise(40, 30, bad, 10, 3, 1)));
+    }
+    EXPECT_FALSE(flat(fractalNoise(40, 30, 10, 10, 1'000'000'000, 1)));
+    EXPECT_TRUE(flat(fractalNoise(40, 30, 10, 10, -1, 1)));
+}
+
 } // namespace
 } // namespace glimmora

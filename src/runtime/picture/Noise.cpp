@@ -4,6 +4,7 @@
 #include <stb/stb_perlin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace glimmora {
@@ -13,6 +14,14 @@ constexpr int COLOURS = 3;
 /// Noise is smooth: it is worked out at this many points across its finest feature, and interpolated between them.
 constexpr double POINTS_PER_FEATURE = 4;
 constexpr int FIXED_ONE = 256;
+/// Finer octaves change no level by as much as one step.
+constexpr int MAX_OCTAVES = 16;
+
+/// A base size that is no positive number gives its axis no features at all.
+double usableBase(double base)
+{
+    return base > 0 && std::isfinite(base) ? base : HUGE_VAL;
+}
 
 /// The noise's level. The seed's bytes choose a permutation and a slice through the noise's third dimension.
 int levelAt(double x, double y, int octaves, unsigned seed, int channel)
@@ -30,7 +39,12 @@ int levelAt(double x, double y, int octaves, unsigned seed, int channel)
 
 Picture fractalNoise(int width, int height, double baseX, double baseY, int octaves, int seed)
 {
-    const int step = std::max(1, toInt(std::ldexp(std::min(baseX, baseY), 1 - octaves) / POINTS_PER_FEATURE));
+    baseX = usableBase(baseX);
+    baseY = usableBase(baseY);
+    octaves = std::clamp(octaves, 0, MAX_OCTAVES);
+    // No grid cell need be larger than the picture, which also keeps the cells' corners within reach of an int.
+    const int finest = toInt(std::ldexp(std::min(baseX, baseY), 1 - octaves) / POINTS_PER_FEATURE);
+    const int step = std::clamp(finest, 1, std::max({width, height, 1}));
     const int columns = width / step + 2;
 
     // One row of the grid, stretched to the picture's width, in fixed point.
