@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { ROOT, loseAndRestoreContext, toneFile, until } from './support.js';
+import { ROOT, loseAndRestoreContext, saveScreen, toneFile, until } from './support.js';
 import { blue, copySite, orange, red, untilFace, visitPage, yellow } from './visit.js';
 import { visitWindow } from './window.js';
 
@@ -123,6 +123,8 @@ test('page: where sound is blocked it asks for one click, which starts the song'
     });
     const said = (text) => page.waitForEvent('console', (message) => message.text() === text);
     await Promise.all([said('blocked'), page.waitForRequest('**/assets/music/*'), page.goto(visit.url)]);
+    await page.waitForTimeout(6000);
+    await saveScreen(page, 'desktop-page-sound-blocked');
 
     await Promise.all([said('free'), visit.click(SIZE.width / 2, SIZE.height - 65)]);
     await untilShown(visit, ARVELLO);
