@@ -123,6 +123,7 @@ test('page: where sound is blocked it asks for one click, which starts the song'
     });
     const said = (text) => page.waitForEvent('console', (message) => message.text() === text);
     await Promise.all([said('blocked'), page.waitForRequest('**/assets/music/*'), page.goto(visit.url)]);
+    // Long enough for the screen to come in, for nothing in the page may be asked before the click.
     await page.waitForTimeout(6000);
     await saveScreen(page, 'desktop-page-sound-blocked');
 
