@@ -67,14 +67,15 @@ ObjPart makePart(const std::string& name, MeshGeometry geometry, const tinyobj::
 }
 
 /// The model without its skin weights ("vw" lines), which nothing here uses and whose reader turns a joint that is
-/// not a number into an integer unchecked.
+/// not a number into an integer unchecked. Its reader ends a line at either kind of line break.
 std::string withoutSkinWeights(std::string obj)
 {
-    for (std::size_t line = 0; line < obj.size(); line = obj.find('\n', line) + 1) {
+    constexpr std::string_view BREAKS = "\r\n";
+    for (std::size_t line = 0; line < obj.size(); line = obj.find_first_of(BREAKS, line) + 1) {
         const std::size_t keyword = obj.find_first_not_of(" \t", line);
         if (keyword != obj.npos && obj.compare(keyword, 2, "vw") == 0)
             obj[keyword] = '#';
-        if (obj.find('\n', line) == obj.npos)
+        if (obj.find_first_of(BREAKS, line) == obj.npos)
             break;
     }
     return obj;
