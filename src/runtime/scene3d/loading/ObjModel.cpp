@@ -5,6 +5,8 @@
 #define TINYOBJLOADER_IMPLEMENTATION
 #include <tiny_obj_loader.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -66,19 +68,22 @@ ObjPart makePart(const std::string& name, MeshGeometry geometry, const tinyobj::
     return part;
 }
 
-/// The model without its skin weights ("vw" lines), which nothing here uses and whose reader turns a joint that is
-/// not a number into an integer unchecked. Its reader ends a line at either kind of line break.
-std::string withoutSkinWeights(std::string obj)
+/// Only the statements that make faces and name parts and their materials. The parser takes the numbers of some of the
+/// others, such as skin weights and tags, without a check, and nothing here uses them.
+std::string facesAndParts(std::string_view obj)
 {
-    constexpr std::string_view BREAKS = "\r\n";
-    for (std::size_t line = 0; line < obj.size(); line = obj.find_first_of(BREAKS, line) + 1) {
-        const std::size_t keyword = obj.find_first_not_of(" \t", line);
-        if (keyword != obj.npos && obj.compare(keyword, 2, "vw") == 0)
-            obj[keyword] = '#';
-        if (obj.find_first_of(BREAKS, line) == obj.npos)
-            break;
+    constexpr std::array<std::string_view, 9> KEPT{"v", "vt", "vn", "f", "g", "o", "s", "usemtl", "mtllib"};
+    constexpr std::string_view BLANKS = " \t", LINE_ENDS = "\r\n";
+    std::string kept;
+    kept.reserve(obj.size());
+    while (!obj.empty()) {
+        const std::string_view line = obj.substr(0, obj.find_first_of(LINE_ENDS));
+        obj.remove_prefix(std::min(line.size() + 1, obj.size()));
+        const std::string_view statement = line.substr(std::min(line.find_first_not_of(BLANKS), line.size()));
+        if (std::ranges::find(KEPT, statement.substr(0, statement.find_first_of(BLANKS))) != KEPT.end())
+            (kept += line) += '\n';
     }
-    return obj;
+    return kept;
 }
 
 } // namespace
@@ -102,7 +107,7 @@ std::vector<ObjPart> parseObj(const std::string& obj, const std::string& mtl)
     tinyobj::ObjReaderConfig config;
     config.vertex_color = false;
     tinyobj::ObjReader reader;
-    if (!reader.ParseFromString(withoutSkinWeights(obj), mtl, config))
+    if (!reader.ParseFromString(facesAndParts(obj), mtl, config))
         throw std::runtime_error(reader.Error());
 
     const auto& materials = reader.GetMaterials();
