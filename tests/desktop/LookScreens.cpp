@@ -57,8 +57,8 @@ protected:
             shell().particleFieldManager->collectLayerBuffersToRender();
     }
 
-    /// The middle of the face glows, and next to none of it has burnt out.
-    static void expectWellExposed(const Picture& screen)
+    /// The middle of the face glows, and next to none of it has burnt out. Seen from aside, less of it is there.
+    static void expectWellExposed(const Picture& screen, int meanLight = 115)
     {
         constexpr int LEFT = 560, TOP = 280, SIDE = 160, AREA = SIDE * SIDE;
         int light = 0, white = 0;
@@ -68,7 +68,7 @@ protected:
             light += static_cast<int>(strongest);
             white += weakest > 240;
         }
-        EXPECT_GT(light / AREA, 115);
+        EXPECT_GT(light / AREA, meanLight);
         EXPECT_LT(white, AREA / 100);
     }
 };
@@ -76,6 +76,28 @@ protected:
 TEST_F(LookScreens, BuiltInFaces)
 {
     shootLifestyles("built-in");
+}
+
+TEST_F(LookScreens, TheHeadphonesAreWornFromTheFarthestCorners)
+{
+    constexpr std::pair<const char*, Point> CORNERS[]{{"left-above", {-1, 1}}, {"right-below", {1, -1}}};
+    Camera3D& camera = *shell().view->camera;
+    // The orbit leans the camera by at most half its distance each way, and the carousel rocks a little more.
+    const double reach = 0.55 * -camera.z;
+    for (int index = 0; index < LIFESTYLE_COUNT; ++index) {
+        pick(index);
+        wait(3.5);
+        for (const auto& [corner, lean] : CORNERS) {
+            camera.x = lean.x * reach;
+            camera.y = lean.y * reach;
+            camera.lookAt({0, 0, 0});
+            const auto name = fmt::format("desktop-look-{}-{}", lowerCase(lifestyleAt(index).key), corner);
+            SCOPED_TRACE(name);
+            fadeLayers();
+            expectWellExposed(saveScreen(name), 80);
+            loseContext();
+        }
+    }
 }
 
 TEST_F(LookScreens, RealPortrait)
