@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "engine/particles/ParticleFieldBuffer.h"
+#include "engine/render/ParticleFieldManager.h"
 #include "engine/render/ParticleFieldRenderer.h"
 #include "engine/scene/Global3DAssets.h"
 #include "engine/scene/headphones/HeadContainer.h"
@@ -57,6 +58,22 @@ TEST_F(PresetTest, ALifestyleBringsItsLookAndLeavesTheEffectsSliderAlone)
     EXPECT_EQ(Global3DAssets::singleton->lightCenter->color, preset().glowColor);
     EXPECT_NE(shell().view->background, oldBackground);
     EXPECT_THAT(shell().headContainer->currentHeadphonesContainer()->url, HasSubstr("Tessmar"));
+}
+
+TEST_F(PresetTest, EachShippedLifestyleDrawsAboutThirtyThousandParticles)
+{
+    // What a machine without a GPU draws at the frame rate it aims for.
+    for (const char* lifestyle : {"ARVELLO", "TESSMAR", "KINDRO", "VOSKEL"}) {
+        show(lifestyle);
+        int particles = 0;
+        for (const auto& layer : shell().particleFieldManager->currentPresetBuffer()->layers()) {
+            ASSERT_TRUE(layer->particleFieldSamples()) << layer->data()->name;
+            const ParticleFieldBufferFrame& frame = layer->particleFieldSamples()->frames.at(0);
+            for (int chunk = 0; layer->data()->active && chunk < frame.totalBuffers(); ++chunk)
+                particles += frame.countsParticles(chunk);
+        }
+        EXPECT_THAT(particles, AllOf(Gt(25'000), Lt(35'000))) << lifestyle;
+    }
 }
 
 TEST_F(PresetTest, WhatCannotBeHadIsReportedAndTheRestStillApplies)
