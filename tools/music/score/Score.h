@@ -3,6 +3,7 @@
 #include "music/score/Instrument.h"
 #include "music/score/LookUp.h"
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct Score {
     std::optional<float> peak; ///< A sound's highest level in decibels; without it, the loudness of a song.
     int bars = 0;
     Named<Track> tracks;
+    std::vector<std::filesystem::path> sources; ///< The score and every band that it reads, in the order read.
 
     double seconds(double beats) const { return beats * 60 / tempo; }
 };

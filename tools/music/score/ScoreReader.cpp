@@ -61,6 +61,7 @@ private:
 
     void read(const std::filesystem::path& path)
     {
+        score.sources.push_back(path);
         std::istringstream lines(readFile(path));
         int number = 1;
         for (std::string line; std::getline(lines, line); ++number) {
