@@ -13,14 +13,17 @@ namespace {
 /// About as many effects, or icons, as a screen has.
 constexpr int SCREENFUL = 30;
 
-/// The effects that start tearing in make their noise pictures.
-double timeToBuildEffects(int started)
+/// The slowest of the first frames: in the first, the effects are built and some start tearing in, which makes them
+/// their noise pictures.
+double slowestFrameOfEffects(int started)
 {
+    constexpr int FRAMES = 12;
     ScriptedApp app;
     Assets::addBundle(siteFile("assets/bundles/interface.bundle"));
-    Stopwatch builds;
+    std::vector<double> slowest;
     for (int lap = 0; lap < LAPS; ++lap) {
-        builds.time([&] {
+        Stopwatch frames;
+        frames.time([&] {
             for (int i = 0; i < SCREENFUL; ++i) {
                 const auto effect = app.stage().add<DisplacementGlitchEffect>(make<Sprite>());
                 if (i < started)
@@ -28,9 +31,13 @@ double timeToBuildEffects(int started)
             }
             app.step();
         });
+        for (int frame = 1; frame < FRAMES; ++frame)
+            frames.time([&] { app.step(); });
+        slowest.push_back(frames.longest());
         app.stage().removeChildren();
     }
-    return builds.median();
+    std::ranges::sort(slowest);
+    return slowest[slowest.size() / 2];
 }
 
 double uploadsOfRestingIcons()
@@ -50,8 +57,9 @@ double uploadsOfRestingIcons()
 void measureToolkit()
 {
     printHeading("A screenful of widgets");
-    printFigure({"building thirty glitch effects", timeToBuildEffects(0), "ms"});
-    printFigure({"the same, with three starting at once", timeToBuildEffects(3), "ms"});
+    printFigure({"thirty glitch effects: the slowest frame", slowestFrameOfEffects(0), "ms"});
+    printFigure({"the same, three starting at once", slowestFrameOfEffects(3), "ms"});
+    printFigure({"the same, all thirty starting at once", slowestFrameOfEffects(SCREENFUL), "ms"});
     printFigure({"uploads of thirty icons at rest", uploadsOfRestingIcons(), "", 0});
 }
 

@@ -54,6 +54,21 @@ TEST_F(TransitionTest, StaticIsStrongForTwelveFramesAndHoldsAfterTheTween)
     EXPECT_EQ(art->alpha(), 0);
 }
 
+TEST_F(TransitionTest, EffectsThatStartTogetherMakeTheirNoiseOverTheFirstFrames)
+{
+    std::vector<std::shared_ptr<Sprite>> arts;
+    for (int i = 0; i < 9; ++i)
+        stage().add<DisplacementEffect>(arts.emplace_back(make<Sprite>()))->animateIn();
+    const auto withNoise = [&] {
+        return std::ranges::count_if(
+            arts, [](const auto& art) { return std::get<DisplacementMapFilter>(art->filters().at(1)).map != nullptr; });
+    };
+    step();
+    EXPECT_EQ(withNoise(), 3);
+    step(2);
+    EXPECT_EQ(withNoise(), 9);
+}
+
 TEST_F(TransitionTest, AnInterruptedEntryReportsNothing)
 {
     const auto effect = stage().add<DisplacementGlitchEffect>(art);

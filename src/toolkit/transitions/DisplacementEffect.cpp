@@ -20,6 +20,24 @@ constexpr int NOISE_WIDTH = 480, NOISE_HEIGHT = 250, octaves = 3, SEEDS = 0xFFFF
 constexpr double perlinBaseX = 100, perlinBaseY = 100;
 constexpr Point MAP_POINT{0, -50};
 
+/// A screen may start many transitions in one frame. Their first steps hardly move the object, so the noise pictures
+/// beyond these are made in the frames that follow, and meanwhile the displacement does nothing.
+constexpr int NOISE_PICTURES_PER_FRAME = 3;
+
+struct NoiseBudget {
+    double frame = -1;
+    int made = 0;
+};
+NoiseBudget noiseBudget;
+const ResetAfterRun resetNoiseBudget{[] { noiseBudget = {}; }};
+
+bool mayMakeNoise()
+{
+    if (const double now = frameClock().milliseconds(); noiseBudget.frame != now)
+        noiseBudget = {now, 0};
+    return noiseBudget.made++ < NOISE_PICTURES_PER_FRAME;
+}
+
 } // namespace
 
 DisplacementEffect::DisplacementEffect(std::shared_ptr<DisplayObject> displayObject)
@@ -104,7 +122,7 @@ void DisplacementEffect::run(double goal, double delay, double duration, void (D
 /// Made when it is first needed: a screen builds all of its effects in one frame, but shows them a few at a time.
 const std::shared_ptr<const Picture>& DisplacementEffect::perlinData()
 {
-    if (!perlinData_)
+    if (!perlinData_ && mayMakeNoise())
         perlinData_ = std::make_shared<Picture>(
             fractalNoise(NOISE_WIDTH, NOISE_HEIGHT, perlinBaseX, perlinBaseY, octaves, seed_));
     return perlinData_;
