@@ -118,23 +118,32 @@ void measureSliderDrag()
             visit.pressKey(Key::TAB);
         const auto along = [&](double share) { return slider.localToGlobal({share * slider.width(), 5}); };
 
-        Stopwatch before, during;
+        Stopwatch before, during, after;
         visit.press(along(0.01));
         for (int lap = 0; lap < LAPS; ++lap)
             before.time([&] { visit.frame(); });
         const double heap = heapInUse();
-        for (int move = 1; move <= MOVES; ++move)
+        double heapHalfway = 0;
+        for (int move = 1; move <= MOVES; ++move) {
             during.time([&] {
                 visit.moveTo(along(1.0 * move / MOVES));
                 visit.frame();
             });
+            if (move == MOVES / 2)
+                heapHalfway = heapInUse();
+        }
         visit.release(along(1));
+        // A frame at the far end draws more particles for some sliders, whether or not it is dragged there.
+        for (int lap = 0; lap < LAPS; ++lap)
+            after.time([&] { visit.frame(); });
         printRatio(fmt::format("{}: a frame", label), during.median(), before.median(), {});
+        printRatio(fmt::format("{}: against the end", label), during.median(), after.median(), {});
         printFigure({fmt::format("{}: memory kept", label),
                      heapInUse() - heap,
                      "MB",
                      {},
-                     fmt::format("after {} moves, to {}", MOVES, slider.value())});
+                     fmt::format("after {} moves, to {}; {:.1f} after {}", MOVES, slider.value(), heapHalfway - heap,
+                                 MOVES / 2)});
     }
 }
 
