@@ -70,6 +70,30 @@ TEST_F(ButtonTest, FullScreenButtonSwitchesIconAndText)
     }
 }
 
+TEST_F(ButtonTest, FullScreenIconsStayAssembledWhileHiddenAndASwitchThenWaitsForTheEntry)
+{
+    const auto landed = [](const PixelIcon& icon) {
+        return icon.effect().outIconController->rootParticle->renderTime() == 20;
+    };
+    const auto button = stage().add<IconButtonFullScreen>();
+    const auto windowed = find<FullScreenOffAnimation>();
+    const auto full = find<FullScreenOnAnimation>();
+    button->animateIn();
+    wait(1);
+    button->animateOut();
+    button->setIsFullScreen(true);
+    wait(1);
+    EXPECT_FALSE(isShown(containerOf(*button)));
+    EXPECT_TRUE(landed(*windowed));
+    EXPECT_FALSE(landed(*full));
+
+    // Only the icon of the present state is sent in; the other keeps its pixels and its alpha.
+    button->animateIn();
+    wait(1);
+    EXPECT_TRUE(assembled(*full));
+    EXPECT_TRUE(assembled(*windowed));
+}
+
 TEST_F(ButtonTest, CameraStaysPressedUntilItHasFadedOut)
 {
     const auto camera = stage().add<IconButtonCamera>();
