@@ -102,6 +102,23 @@ TEST_F(AnimatedSpriteTest, OnlyFollowersFollowAndTheyGoAllTheWay)
     EXPECT_EQ(outOnly->animationState(), "hidden");
 }
 
+TEST_F(AnimatedSpriteTest, ASpriteNeverFollowsItselfNorOneThatFollowsIt)
+{
+    const auto child = root->add<AnimatedSprite>();
+    const auto grandchild = child->add<AnimatedSprite>();
+    root->includeChildInAnimate(*root);
+    grandchild->includeChildInAnimateOut(*root);
+    child->includeChildInAnimateIn(*child);
+
+    root->animateIn(0.5);
+    wait(1);
+    root->animateOut(0.5);
+    wait(1);
+    EXPECT_EQ(grandchild->animationState(), "hidden");
+    EXPECT_THAT(log.types(), ElementsAre("ANIMATE_IN_START", "ANIMATED_IN", "ANIMATE_OUT_START", "ANIMATE_OUT_START",
+                                         "ANIMATED_OUT"));
+}
+
 TEST_F(AnimatedSpriteTest, AListenerMayTurnItBack)
 {
     const auto child = root->add<AnimatedSprite>();

@@ -4,6 +4,7 @@
 #include "runtime/tween/Tween.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace glimmora {
 
@@ -163,6 +164,30 @@ void AnimatedSprite::includeChildInAnimate(AnimatedSprite& child)
 {
     includeChildInAnimateIn(child);
     includeChildInAnimateOut(child);
+}
+
+void AnimatedSprite::include(Followers& followers, AnimatedSprite& child)
+{
+    if (!isLedBy(child))
+        followers.include(child);
+}
+
+bool AnimatedSprite::isLedBy(const AnimatedSprite& leader) const
+{
+    std::vector<const AnimatedSprite*> waiting{&leader};
+    std::unordered_set<const AnimatedSprite*> seen;
+    while (!waiting.empty()) {
+        const AnimatedSprite* sprite = waiting.back();
+        waiting.pop_back();
+        if (sprite == this)
+            return true;
+        if (!seen.insert(sprite).second)
+            continue;
+        for (const Followers* followers : {&sprite->animatedInChildren_, &sprite->animatedOutChildren_})
+            for (const auto& follower : followers->living())
+                waiting.push_back(follower.get());
+    }
+    return false;
 }
 
 void AnimatedSprite::excludeChildFromAnimate(AnimatedSprite& child)

@@ -62,9 +62,11 @@ public:
     void setEasingOut(std::string_view name) { graphEasedOut_.setEasing(name); }
 
     /// Who follows this sprite. Its children of this class do so in both directions from the moment they are added.
+    /// A sprite that this one already follows, or this one itself, is not taken: the two would drive each other
+    /// forever.
     void includeChildInAnimate(AnimatedSprite& child);
-    void includeChildInAnimateIn(AnimatedSprite& child) { animatedInChildren_.include(child); }
-    void includeChildInAnimateOut(AnimatedSprite& child) { animatedOutChildren_.include(child); }
+    void includeChildInAnimateIn(AnimatedSprite& child) { include(animatedInChildren_, child); }
+    void includeChildInAnimateOut(AnimatedSprite& child) { include(animatedOutChildren_, child); }
     void excludeChildFromAnimate(AnimatedSprite& child);
     void excludeChildFromAnimateIn(AnimatedSprite& child) { animatedInChildren_.exclude(child); }
     void excludeChildFromAnimateOut(AnimatedSprite& child) { animatedOutChildren_.exclude(child); }
@@ -107,6 +109,9 @@ private:
         double duration = 0.5;
     };
 
+    void include(Followers& followers, AnimatedSprite& child);
+    /// Whether this sprite is the leader, or follows it by way of any number of others.
+    bool isLedBy(const AnimatedSprite& leader) const;
     const Course& course() const { return animationState_ == ANIMATION_STATE_ANIMATING_OUT ? out_ : in_; }
     void setRamp(Course AnimatedSprite::*course, double lead, double ramp, double tail, bool deep);
     void runTo(double goal, double duration, double delay);
