@@ -80,7 +80,7 @@ std::string facesAndParts(std::string_view obj)
         const std::string_view line = obj.substr(0, obj.find_first_of(LINE_ENDS));
         obj.remove_prefix(std::min(line.size() + 1, obj.size()));
         const std::string_view statement = line.substr(std::min(line.find_first_not_of(BLANKS), line.size()));
-        if (std::ranges::find(KEPT, statement.substr(0, statement.find_first_of(BLANKS))) != KEPT.end())
+        if (std::find(KEPT.begin(), KEPT.end(), statement.substr(0, statement.find_first_of(BLANKS))) != KEPT.end())
             (kept += line) += '\n';
     }
     return kept;
