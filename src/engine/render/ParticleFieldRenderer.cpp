@@ -7,6 +7,7 @@
 #include "engine/scene/TileLens.h"
 #include "foundation/config/AnimationTime.h"
 #include "foundation/input/StageKeyBoard.h"
+#include "runtime/gpu/Gpu.h"
 
 namespace glimmora {
 namespace {
@@ -51,6 +52,8 @@ void ParticleFieldRenderer::draw(const SceneFrame& frame, const RenderTarget& ta
     if (!hasBandLevels())
         return;
     DefaultRenderer::draw(frame, target);
+    // A software renderer can rasterise the backdrop and the meshes while it takes in the particles.
+    gpu().flush();
 
     particles_->begin(userParticleSize);
     if (const LayerBuffers* layers = collect_())

@@ -153,6 +153,12 @@ void Gpu::draw(const Triangles& triangles)
     ++counters.draws;
 }
 
+void Gpu::flush() const
+{
+    if (ready() && software_)
+        glFlush();
+}
+
 void Gpu::reportErrors() const
 {
     // A browser reports the loss of the context as an error too, which it is not.

@@ -71,6 +71,9 @@ public:
 
     /// Draws with the program in use. Nothing is drawn from a buffer that is not live.
     void draw(const Triangles& triangles);
+    /// Hands what has been drawn so far on to the renderer. A software one then rasterises it on its own threads
+    /// while this one goes on to the next draws, instead of after all of them; a GPU needs no such hint.
+    void flush() const;
 
     /// Reports every GL error that has happened since the last call. It makes a browser wait for the GPU.
     void reportErrors() const;
