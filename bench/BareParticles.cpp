@@ -83,6 +83,8 @@ void BareParticles::draw()
 {
     gpu().drawTo(target_);
     gpu().clear();
+    // The program hands its drawing on before the particles, and so a software renderer clears meanwhile.
+    glFlush();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_DEPTH_TEST);
