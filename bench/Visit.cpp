@@ -5,6 +5,8 @@
 #include "engine/particles/ParticleFieldBuffer.h"
 #include "engine/render/ParticleFieldRenderer.h"
 #include "runtime/gpu/Gl.h"
+#include "runtime/gpu/Texture.h"
+#include "runtime/picture/Picture.h"
 #include "support/Finding.h"
 
 namespace glimmora {
@@ -22,6 +24,16 @@ void require(bool condition, std::string_view what)
         throw std::runtime_error("The visit did not come to " + std::string(what));
 }
 
+/// The software renderer builds its own program for making a flat texture's mipmaps when it is first asked to, which
+/// takes longer than a frame. Every context meets that once, like the building of the program's own GPU programs in
+/// the intro, and so it is met here rather than in the middle of a change.
+void prepareMipmaps()
+{
+    Texture texture;
+    texture.update(Picture(300, 200));
+    texture.bind(0, {Sampling::Filter::Mipmaps});
+}
+
 } // namespace
 
 Visit::Visit(double density)
@@ -36,6 +48,7 @@ Visit::Visit(double density)
     setQuality(0);
     wait(FIRST_DRAWN);
     useGl();
+    prepareMipmaps();
     wait(WIDGETS_IN - FIRST_DRAWN);
     glFinish();
 }
