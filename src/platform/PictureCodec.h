@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Bytes.h"
+#include "platform/Pending.h"
 
+#include <functional>
 #include <optional>
 
 namespace glimmora {
@@ -19,10 +21,15 @@ public:
     static constexpr int MAX_SIDE = 16384;
     static constexpr std::int64_t MAX_PIXELS = 52'000'000;
 
+    using Decoded = std::function<void(std::optional<Pixels>)>;
+
     virtual ~PictureCodec() = default;
 
     /// Decodes a JPEG, PNG or GIF as stored, whatever its orientation tag says. Nothing for a corrupt or enormous one.
     virtual std::optional<Pixels> decode(ByteView file) = 0;
+    /// Decodes as `decode` does, and answers between frames. Where the machine can, the work is done meanwhile away
+    /// from the program's thread, so that a large picture costs no frame.
+    [[nodiscard]] virtual PendingPtr decodeLater(Bytes file, Decoded answer) = 0;
     virtual Bytes encodePng(const Pixels& pixels) = 0;
     virtual Bytes encodeJpeg(const Pixels& pixels, int quality) = 0;
 };

@@ -1,8 +1,11 @@
+#include "backends/common/DecodeApart.h"
 #include "backends/common/StbCodec.h"
 #include "backends/native/SdlCodec.h"
 #include "runtime/picture/PictureHeader.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace glimmora {
 namespace {
@@ -21,9 +24,40 @@ Pixels flat(std::uint8_t alpha)
     return pixels;
 }
 
+/// As the tests' scripted machine has it.
+StbCodec scriptedCodec(Jobs& jobs)
+{
+    return StbCodec([&jobs](auto decode, auto answer) {
+        return decodeApart(jobs, AnswerAt::NextTurn, std::move(decode), std::move(answer));
+    });
+}
+
+template <class Codec>
+Codec makeCodec(Jobs& jobs)
+{
+    if constexpr (std::is_same_v<Codec, StbCodec>)
+        return scriptedCodec(jobs);
+    else
+        return Codec(jobs);
+}
+
 template <class Codec>
 struct CodecTest : testing::Test {
-    Codec codec;
+    Jobs jobs;
+    Codec codec = makeCodec<Codec>(jobs);
+
+    /// Runs the jobs until `done`, for a few seconds at most.
+    template <class Done>
+    int turnsUntil(Done done)
+    {
+        int turns = 0;
+        for (; !done() && turns < 5000; ++turns) {
+            jobs.run();
+            if (!done())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return turns;
+    }
 };
 using Codecs = testing::Types<SdlCodec, StbCodec>;
 TYPED_TEST_SUITE(CodecTest, Codecs);
@@ -50,9 +84,33 @@ TYPED_TEST(CodecTest, RefusesCutFilesAndOtherFormats)
     EXPECT_FALSE(this->codec.decode(toBytes("P6 1 1 255 abc")));
 }
 
+TYPED_TEST(CodecTest, DecodesLaterBetweenFrames)
+{
+    std::vector<std::optional<Pixels>> answers;
+    const auto note = [&](std::optional<Pixels> pixels) { answers.push_back(std::move(pixels)); };
+    const PendingPtr good = this->codec.decodeLater(this->codec.encodePng(flat(77)), note);
+    const PendingPtr corrupt = this->codec.decodeLater(toBytes("P6 1 1 255 abc"), note);
+    PendingPtr dropped = this->codec.decodeLater(this->codec.encodePng(flat(255)), note);
+    dropped.reset();
+    EXPECT_TRUE(answers.empty());
+
+    const int turns = this->turnsUntil([&] { return answers.size() == 2; });
+    if constexpr (std::is_same_v<TypeParam, StbCodec>) {
+        EXPECT_EQ(turns, 1);
+    }
+    // The dropped decode has ended by now, and answers nothing.
+    for (int turn = 0; turn < 3; ++turn)
+        this->jobs.run();
+    ASSERT_EQ(answers.size(), 2);
+    const auto decoded = std::ranges::find_if(answers, [](const auto& answer) { return answer.has_value(); });
+    ASSERT_NE(decoded, answers.end());
+    EXPECT_EQ((*decoded)->rgba, flat(77).rgba);
+}
+
 TEST(PictureHeaderTest, RefusesEnormousPictures)
 {
-    StbCodec codec;
+    Jobs jobs;
+    StbCodec codec = scriptedCodec(jobs);
     const Bytes png = codec.encodePng(flat(255)), jpeg = codec.encodeJpeg(flat(255), 90), gif = toBytes(GIF);
     const std::size_t frame = asText(jpeg).find("\xFF\xC0");
 

@@ -38,6 +38,12 @@ std::optional<Pixels> StbCodec::decode(ByteView file)
     return pixels;
 }
 
+PendingPtr StbCodec::decodeLater(Bytes file, Decoded answer)
+{
+    // stb only reads its settings, and keeps its failure reason for each thread: any thread may decode.
+    return schedule_([this, file = std::move(file)] { return decode(file); }, std::move(answer));
+}
+
 Bytes StbCodec::encodePng(const Pixels& pixels)
 {
     Bytes file;

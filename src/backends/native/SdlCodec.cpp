@@ -1,5 +1,6 @@
 #include "backends/native/SdlCodec.h"
 
+#include "backends/common/DecodeApart.h"
 #include "runtime/picture/PictureHeader.h"
 
 #include <SDL_image.h>
@@ -46,6 +47,7 @@ std::optional<Pixels> SdlCodec::decode(ByteView file)
     if (file.size() > std::numeric_limits<int>::max() || !isAcceptablePicture(file))
         return std::nullopt;
 
+    const std::scoped_lock lock(decoding_);
     Image image(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     if (image)
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -55,6 +57,12 @@ std::optional<Pixels> SdlCodec::decode(ByteView file)
     // Rows of four-byte pixels have no padding.
     const auto* first = static_cast<const std::uint8_t*>(image->pixels);
     return Pixels{image->w, image->h, Bytes(first, first + image->h * image->pitch)};
+}
+
+PendingPtr SdlCodec::decodeLater(Bytes file, Decoded answer)
+{
+    return decodeApart(
+        jobs_, AnswerAt::Finish, [this, file = std::move(file)] { return decode(file); }, std::move(answer));
 }
 
 Bytes SdlCodec::encodePng(const Pixels& pixels)

@@ -1,15 +1,26 @@
 #pragma once
 
+#include "backends/common/Jobs.h"
 #include "platform/PictureCodec.h"
+
+#include <mutex>
 
 namespace glimmora {
 
-/// libjpeg-turbo and libpng, through SDL2_image.
+/// libjpeg-turbo and libpng, through SDL2_image. `decodeLater` decodes on a thread of its own.
 class SdlCodec final : public PictureCodec {
 public:
+    explicit SdlCodec(Jobs& jobs) : jobs_(jobs) {}
+
     std::optional<Pixels> decode(ByteView file) override;
+    PendingPtr decodeLater(Bytes file, Decoded answer) override;
     Bytes encodePng(const Pixels& pixels) override;
     Bytes encodeJpeg(const Pixels& pixels, int quality) override;
+
+private:
+    Jobs& jobs_;
+    /// SDL2_image sets itself up for a format when it first meets one, which two threads must not do at once.
+    std::mutex decoding_;
 };
 
 } // namespace glimmora

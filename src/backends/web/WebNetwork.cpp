@@ -59,7 +59,12 @@ PendingPtr WebNetwork::writeApplicationFile(std::string, Bytes, OnReply onReply)
 
 PendingPtr WebNetwork::replyLater(HttpReply reply, OnReply onReply)
 {
-    return beginScriptTask([=](const val&) { onReply(reply); }, script_, "nextTurn");
+    return later([=] { onReply(reply); });
+}
+
+PendingPtr WebNetwork::later(std::function<void()> work)
+{
+    return beginScriptTask([work = std::move(work)](const val&) { work(); }, script_, "nextTurn");
 }
 
 } // namespace glimmora

@@ -12,6 +12,8 @@ public:
 
     PendingPtr send(HttpRequest request, OnReply onReply, OnProgress onProgress) override;
     PendingPtr writeApplicationFile(std::string path, Bytes content, OnReply onReply) override;
+    /// Does the work in the page's next turn.
+    [[nodiscard]] PendingPtr later(std::function<void()> work);
 
 private:
     PendingPtr replyLater(HttpReply reply, OnReply onReply);

@@ -48,7 +48,8 @@ TEST_F(AssetQueueTest, LoadsOneAddressAtATimeAndEachOnce)
     ask("b.jpg", "other");
     ask("a.jpg", "second");
     EXPECT_EQ(network.requests.size(), 1u);
-    step(3);
+    // Each picture arrives, and is decoded in a turn after that.
+    step(5);
     ask("a.jpg", "cached");
 
     EXPECT_THAT(receiver.received, ElementsAre("first", "second", "a.jpg done", "other", "b.jpg done", "cached"));

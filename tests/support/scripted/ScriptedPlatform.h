@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/common/DecodeApart.h"
 #include "backends/common/StbCodec.h"
 #include "platform/Options.h"
 #include "platform/Platform.h"
@@ -39,7 +40,10 @@ private:
     ScriptedSurface surface_;
     ScriptedSystem system_;
     ScriptedNetwork network_{jobs, system_};
-    StbCodec codec_;
+    /// Decodes apart as the window does, but answers at the next turn whatever the machine's load.
+    StbCodec codec_{[this](auto decode, auto answer) {
+        return decodeApart(jobs, AnswerAt::NextTurn, std::move(decode), std::move(answer));
+    }};
     ScriptedLogin login_{jobs};
     ScriptedCameras cameras_;
     ScriptedDialogs dialogs_{jobs, network_};

@@ -45,7 +45,7 @@ private:
     NativeSystem system_;
     NativeNetwork network_{jobs_, files_};
     NativeMixer mixer_{network_, files_};
-    SdlCodec codec_;
+    SdlCodec codec_{jobs_};
     NativeLogin login_{jobs_, system_};
     V4l2Cameras cameras_;
     ZenityDialogs dialogs_{jobs_, files_};

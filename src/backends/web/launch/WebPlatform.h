@@ -40,7 +40,10 @@ private:
     WebSystem system_;
     WebNetwork network_{files_};
     WebMixer mixer_{files_};
-    StbCodec codec_;
+    /// The page has no thread to spare: a picture is decoded in a turn of its own.
+    StbCodec codec_{[this](auto decode, auto answer) {
+        return network_.later([decode = std::move(decode), answer = std::move(answer)] { answer(decode()); });
+    }};
     WebLogin login_{surface_};
     WebCameras cameras_;
     WebDialogs dialogs_{files_};

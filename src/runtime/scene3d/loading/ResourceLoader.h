@@ -24,6 +24,11 @@ public:
 private:
     /// Fails the whole load if the file cannot be had, or if `read` throws.
     void request(const std::string& url, std::function<void(const Bytes&)> read);
+    /// Fails the whole load as `request` does, or if the file is no picture. The picture is decoded between frames,
+    /// away from the program's thread where the machine allows.
+    void requestTexture(const std::string& url, std::function<void(std::shared_ptr<BitmapTexture>)> take);
+    /// Runs the work that answers one file, and delivers once the last has been answered.
+    void settle(const std::string& url, const std::function<void()>& work);
     void readModel(const Bytes& file);
     void buildParts(const std::string& obj, const std::string& mtl);
     void deliver();
@@ -34,6 +39,7 @@ private:
     Handlers handlers_;
     std::vector<std::shared_ptr<Owner>> assets_;
     int awaited_ = 0;
+    std::vector<PendingPtr> decodes_;
 };
 
 } // namespace glimmora
