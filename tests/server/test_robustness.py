@@ -41,6 +41,10 @@ class Robustness(ServerTest):
             uploaders = [pool.submit(upload_until_killed) for _ in range(16)]
             try:
                 keys = [acknowledged.get(timeout=PATIENCE) for _ in range(30)]
+                # One upload is surely cut off halfway, whatever the others are doing.
+                other = png(400, 400)
+                half = UPLOAD_HEADER + b"Content-Length: %d\r\n\r\n" % len(other) + other[: len(other) // 2]
+                self.send_raw(half)
             finally:
                 self.server.stop(signal.SIGKILL)
         for uploader in uploaders:
