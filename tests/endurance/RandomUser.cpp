@@ -6,6 +6,8 @@
 #include <boost/core/demangle.hpp>
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace glimmora {
 namespace {
 
@@ -165,6 +167,12 @@ void RandomUser::callFromPage()
     if (!page || page->callbacks.empty())
         return;
     const std::string name = dice_.among(page->callbacks).first;
+    // A page's script may pass anything, or nothing.
+    if (dice_.oneIn(5)) {
+        const ScriptValue odd = dice_.oneOf<ScriptValue>({{}, true, std::string("2"), std::nan(""), -1e300});
+        note(fmt::format("the page calls {} with an odd value of kind {}", name, odd.index()));
+        return page->invoke(name, dice_.oneIn(3) ? std::vector<ScriptValue>{} : std::vector{odd, odd});
+    }
     const double number = dice_.oneOf({1.0, 2.0, 3.0, 4.0, 0.0, 2.5});
     note(fmt::format("the page calls {}({})", name, number));
     page->invoke(name, {number});
