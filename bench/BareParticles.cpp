@@ -45,7 +45,7 @@ BareParticles::BareParticles(ParticleFieldManager& manager, View3D& view)
     manager.isolateCurrentLayer = true;
     for (const auto& source : preset.layers()) {
         preset.data()->currentLayerName = source->data()->name;
-        view.render();
+        view.renderToPicture(target_.width(), target_.height());
         Layer& layer = layers_.emplace_back();
         glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
         readRegisters(program_, "V", layer.vertexRegisters);

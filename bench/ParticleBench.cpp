@@ -42,6 +42,7 @@ void measureDrawingOf(int lifestyle)
         for (int lap = 0; lap < LAPS; ++lap) {
             ours.time([&] {
                 scene.view->render();
+                app.step();
                 glFinish();
             });
             yardstick.time([&] { bare.draw(); });

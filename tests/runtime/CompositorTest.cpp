@@ -1,4 +1,5 @@
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/GpuDrawing.h"
 #include "runtime/display/Painter.h"
 #include "runtime/display/TextField.h"
 #include "runtime/gpu/RenderTarget.h"
@@ -29,12 +30,43 @@ protected:
     }
 };
 
-/// Shows a target over the whole stage, as the 3D view does.
+/// Covers the whole stage with a colour that it draws on the GPU itself, as the 3D view does with its scene.
 struct View : DisplayObject {
-    RenderTarget target;
+    struct Fill final : GpuDrawing {
+        Rgb colour = BLACK;
+        std::uint64_t shown = 0;
+        int drawnOnSurface = 0;
+        int drawnInTarget = 0;
+        RenderTarget target;
+
+        std::uint64_t revision() const override { return shown; }
+        int pixelWidth() const override { return 200; }
+        int pixelHeight() const override { return 100; }
+        void drawOnSurface() override
+        {
+            ++drawnOnSurface;
+            gpu().clear(colour, 0);
+        }
+        const RenderTarget& inTarget() override
+        {
+            ++drawnInTarget;
+            target.resize(pixelWidth(), pixelHeight());
+            gpu().drawTo(target);
+            gpu().clear(colour, 0);
+            return target;
+        }
+    };
+
+    void show(Rgb colour)
+    {
+        fill.colour = colour;
+        ++fill.shown;
+    }
 
     Rect localBounds() const override { return {0, 0, stage()->stageWidth(), stage()->stageHeight()}; }
-    void paint(Painter& painter) const override { painter.drawTarget(target, localBounds()); }
+    void paint(Painter& painter) const override { painter.drawGpu(fill, localBounds()); }
+
+    mutable Fill fill;
 };
 
 TEST_F(CompositorTest, BoxesAreCrispAndCurvesSmooth)
@@ -184,15 +216,18 @@ TEST_F(CompositorTest, WhatCannotBeSeenIsNotDrawn)
     stage().graphics().hitRect({0, 0, 200, 100});
 
     useGl();
-    view->target.resize(200, 100);
+    // A drawing shows nothing before its first frame.
+    expectColours(screen(), {{25, 25, WHITE}});
     for (const Rgb colour : {RED, BLUE}) {
-        gpu().drawTo(view->target);
-        gpu().clear(colour, 0);
-        EXPECT_EQ(nextFrame().draws, 1);
+        view->show(colour);
+        EXPECT_EQ(nextFrame().draws, 0);
+        EXPECT_EQ(view->fill.drawnOnSurface, colour == RED ? 1 : 2) << "straight onto the surface";
         expectColours(screen(), {{10, 10, colour}});
     }
+    EXPECT_EQ(view->fill.drawnInTarget, 0);
     view->setAlpha(0.5);
     expectColours(screen(), {{25, 25, 0x8080FF}, {100, 50, 0x000080}});
+    EXPECT_EQ(view->fill.drawnInTarget, 1);
 }
 
 TEST_F(CompositorTest, TexturesAndLayersAreFreedWithWhatTheyShowed)

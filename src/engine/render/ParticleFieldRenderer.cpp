@@ -39,15 +39,16 @@ void ParticleFieldRenderer::qualityBump(bool up)
         qualityScale -= qualityScaleStep;
 }
 
-void ParticleFieldRenderer::render(const SceneFrame& frame, RenderTarget& target)
+bool ParticleFieldRenderer::startFrame(const SceneFrame& frame)
 {
     if (!highRes)
-        DefaultRenderer::render(frame, target);
-    else if (destinationFileName)
+        return true;
+    if (destinationFileName)
         capture(frame);
+    return false;
 }
 
-void ParticleFieldRenderer::draw(const SceneFrame& frame, const RenderTarget& target)
+void ParticleFieldRenderer::draw(const SceneFrame& frame, const Destination& target)
 {
     if (!hasBandLevels())
         return;
@@ -113,7 +114,7 @@ void ParticleFieldRenderer::capture(SceneFrame frame)
         lens.setSuperIndex(superTile);
         for (int index = 0; index < lens.numTiles(); ++index) {
             lens.setIndex(index);
-            DefaultRenderer::render(frame, tile);
+            render(frame, tile);
             picture->copyFrom(tile.read(true), toInt(lens.getDstPoint().x), toInt(lens.getDstPoint().y));
         }
         emit(BitmapDataEvent::HIGH_RES, picture);

@@ -43,21 +43,22 @@ public:
     double userColour = 0;
     double colorSliderOffset = 0;
 
-    /// Arms a capture of at least that size, in whole tiles. The next render sends a BitmapDataEvent for each super
-    /// tile and then Event::COMPLETE, and leaves the view's frame as it was.
+    /// Arms a capture of at least that size, in whole tiles. The view's next frame sends a BitmapDataEvent for each
+    /// super tile and then Event::COMPLETE, and leaves the view's frame as it was.
     void renderHighRes(int width, int height);
     bool highRes = false;
     /// Super tiles to a side.
     int superScale = 1;
-    /// An armed capture waits until this is set, and meanwhile nothing is rendered. Nothing is written to it.
+    /// An armed capture waits until this is set, and meanwhile the view's frame stays as it was. Nothing is written
+    /// to it.
     std::optional<std::string> destinationFileName;
 
-    void render(const SceneFrame& frame, RenderTarget& target) override;
+    bool startFrame(const SceneFrame& frame) override;
     /// The flags and the numbers.
     Property property(std::string_view name) override;
 
 protected:
-    void draw(const SceneFrame& frame, const RenderTarget& target) override;
+    void draw(const SceneFrame& frame, const Destination& target) override;
 
 private:
     void drawLayer(const LayerBuffer& layer, const Camera3D& camera);

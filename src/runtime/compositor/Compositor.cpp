@@ -3,6 +3,7 @@
 #include "runtime/compositor/FilterChain.h"
 #include "runtime/compositor/PixelGrid.h"
 #include "runtime/display/DrawingPause.h"
+#include "runtime/display/GpuDrawing.h"
 #include "runtime/display/Stage.h"
 
 #include <glm/vec2.hpp>
@@ -32,14 +33,20 @@ void setColourTransform(ShaderProgram& program, const ColorTransform& colour)
     program.set("offset", toVector(colour.offset, 1.0 / 255));
 }
 
-/// The target that the item shows unchanged, pixel for pixel, if it does.
-const RenderTarget* copiedTarget(const DrawItem& item)
+Rect wholeOf(const SurfaceSize& size)
 {
-    const auto* fill = std::get_if<TargetFill>(&item.source);
+    return {0, 0, static_cast<double>(size.pixelWidth), static_cast<double>(size.pixelHeight)};
+}
+
+/// The drawing that the item shows unchanged, pixel for pixel, from the surface's corner, if it does.
+GpuDrawing* wholeDrawing(const DrawItem& item)
+{
+    const auto* fill = std::get_if<GpuFill>(&item.source);
     if (!fill || item.colour != ColorTransform{})
         return nullptr;
-    const Rect whole{0, 0, static_cast<double>(fill->target->width()), static_cast<double>(fill->target->height())};
-    return item.area == whole && item.toSource == mapping({0, 1, 1, -1}, whole).inverse() ? fill->target : nullptr;
+    const GpuDrawing& drawing = *fill->drawing;
+    const Rect whole{0, 0, static_cast<double>(drawing.pixelWidth()), static_cast<double>(drawing.pixelHeight())};
+    return item.area == whole && item.toSource == mapping({0, 1, 1, -1}, whole).inverse() ? fill->drawing : nullptr;
 }
 
 } // namespace
@@ -53,9 +60,10 @@ bool Compositor::draw(const Stage& stage)
     DrawList items = recorder_.record(stage);
     const bool changed = items != shown_;
     if (changed) {
-        prepareLayers(items);
+        prepareLayers(items, surfaceDrawing(items, size) ? &items.front() : nullptr);
         drawSurface(items, size);
         sheets_.clear();
+        drawings_.clear();
         layers_.endFrame();
         shown_ = std::move(items);
     }
@@ -66,24 +74,37 @@ bool Compositor::draw(const Stage& stage)
 void Compositor::drawSurface(const DrawList& items, const SurfaceSize& size)
 {
     easel_.beginSurface(size);
-    const Rect surface{0, 0, static_cast<double>(size.pixelWidth), static_cast<double>(size.pixelHeight)};
     auto item = items.begin();
-    if (item == items.end() || item->area != surface || !isOpaque(*item))
+    if (GpuDrawing* drawing = surfaceDrawing(items, size)) {
+        drawing->drawOnSurface();
+        easel_.beginSurface(size);
+        ++item;
+    } else if (item == items.end() || item->area != wholeOf(size) || !isOpaque(*item)) {
         gpu().clear();
-    else if (copiedTarget(*item))
-        copiedTarget(*item++)->copyToSurface();
+    }
     for (; item != items.end(); ++item)
         drawItem(*item);
 }
 
-/// Draws the layers that have changed, innermost first, so that no drawing is interrupted by another.
-void Compositor::prepareLayers(const DrawList& items)
+/// The drawing that is best drawn straight onto the surface: the first item, if it covers all of it unchanged.
+GpuDrawing* Compositor::surfaceDrawing(const DrawList& items, const SurfaceSize& size)
+{
+    if (items.empty() || items.front().area != wholeOf(size))
+        return nullptr;
+    return wholeDrawing(items.front());
+}
+
+/// Draws the layers that have changed, innermost first, and the drawings that are shown from a target, so that no
+/// drawing is interrupted by another. `onSurface` is left for the surface.
+void Compositor::prepareLayers(const DrawList& items, const DrawItem* onSurface)
 {
     for (const DrawItem& item : items)
         if (const auto* layer = std::get_if<Layer>(&item.source)) {
             prepareLayers(layer->content);
             prepareLayers(layer->mask);
             sheets_[layer] = layers_.get(*layer, [&] { return drawLayer(*layer); });
+        } else if (const auto* fill = std::get_if<GpuFill>(&item.source); fill && &item != onSurface) {
+            drawings_.try_emplace(fill->drawing, &fill->drawing->inTarget());
         }
 }
 
@@ -140,9 +161,9 @@ void Compositor::draw(const PictureFill& fill, const DrawItem& item)
     drawTexture(item, mapping(fill.picture->rect(), UNIT_SQUARE));
 }
 
-void Compositor::draw(const TargetFill& fill, const DrawItem& item)
+void Compositor::draw(const GpuFill& fill, const DrawItem& item)
 {
-    fill.target->bind(0);
+    drawings_.at(fill.drawing)->bind(0);
     ShaderProgram& program = easel_.shaders.opaque;
     program.use();
     setColourTransform(program, item.colour);

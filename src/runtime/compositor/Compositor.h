@@ -16,7 +16,8 @@ public:
 
 private:
     void drawSurface(const DrawList& items, const SurfaceSize& size);
-    void prepareLayers(const DrawList& items);
+    static GpuDrawing* surfaceDrawing(const DrawList& items, const SurfaceSize& size);
+    void prepareLayers(const DrawList& items, const DrawItem* onSurface = nullptr);
     Sheet drawLayer(const Layer& layer);
     Sheet drawSheet(const DrawList& items, Point size);
 
@@ -24,14 +25,16 @@ private:
     void draw(const FlatFill&, const DrawItem& item);
     void draw(const BoxFill& box, const DrawItem& item);
     void draw(const PictureFill& fill, const DrawItem& item);
-    void draw(const TargetFill& fill, const DrawItem& item);
+    void draw(const GpuFill& fill, const DrawItem& item);
     void draw(const Layer& layer, const DrawItem& item);
     void drawTexture(const DrawItem& item, const Matrix& toTexture);
 
     Recorder recorder_;
     Easel easel_;
     FrameCache<Layer, Sheet> layers_;
-    std::unordered_map<const Layer*, Sheet> sheets_; ///< of the frame that is being drawn
+    // Of the frame that is being drawn:
+    std::unordered_map<const Layer*, Sheet> sheets_;
+    std::unordered_map<const GpuDrawing*, const RenderTarget*> drawings_;
     std::optional<DrawList> shown_;
 };
 

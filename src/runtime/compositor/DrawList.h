@@ -5,7 +5,7 @@
 
 namespace glimmora {
 
-class RenderTarget;
+class GpuDrawing;
 struct DrawItem;
 
 /// What a frame or a layer shows, from the bottom up, in pixels. Equal lists give equal pictures.
@@ -32,11 +32,12 @@ struct PictureFill {
     bool operator==(const PictureFill&) const = default;
 };
 
-struct TargetFill {
-    const RenderTarget* target;
+/// Opaque pixels that their object draws on the GPU itself, the bottom row at v = 0.
+struct GpuFill {
+    GpuDrawing* drawing;
     std::uint64_t revision;
 
-    bool operator==(const TargetFill&) const = default;
+    bool operator==(const GpuFill&) const = default;
 };
 
 /// Content that is drawn off screen first, to be filtered or masked.
@@ -53,7 +54,7 @@ struct Layer {
 };
 
 struct DrawItem {
-    using Source = std::variant<FlatFill, BoxFill, PictureFill, TargetFill, Layer>;
+    using Source = std::variant<FlatFill, BoxFill, PictureFill, GpuFill, Layer>;
 
     Rect area;       ///< the whole pixels that it touches, already clipped
     Matrix toSource; ///< from pixels, counted from the area's corner, to the source's coordinates
@@ -82,7 +83,7 @@ inline Rect extentOf(const DrawList& items)
 /// Whether nothing shows through the item anywhere in its area.
 inline bool isOpaque(const DrawItem& item)
 {
-    const bool solid = std::holds_alternative<FlatFill>(item.source) || std::holds_alternative<TargetFill>(item.source);
+    const bool solid = std::holds_alternative<FlatFill>(item.source) || std::holds_alternative<GpuFill>(item.source);
     return solid && item.colour.multiplier[3] + item.colour.offset[3] / 255 >= 1;
 }
 

@@ -1,7 +1,7 @@
 #include "runtime/compositor/ListPainter.h"
 
 #include "runtime/compositor/PixelGrid.h"
-#include "runtime/gpu/RenderTarget.h"
+#include "runtime/display/GpuDrawing.h"
 
 namespace glimmora {
 namespace {
@@ -122,9 +122,9 @@ void ListPainter::drawPicture(const std::shared_ptr<const Picture>& picture, con
         PictureFill{picture, picture->revision(), crisp ? Filter::Nearest : smoothing});
 }
 
-void ListPainter::drawTarget(const RenderTarget& target, const Rect& area)
+void ListPainter::drawGpu(GpuDrawing& drawing, const Rect& area)
 {
-    if (!target.live())
+    if (drawing.revision() == 0)
         return;
     Rect bounds = nearestPixels(placement_.toPixels.bounds(area));
 
@@ -133,7 +133,7 @@ void ListPainter::drawTarget(const RenderTarget& target, const Rect& area)
     const double slack = pixelScale();
     if (std::abs(bounds.right() - clip.right()) <= slack && std::abs(bounds.bottom() - clip.bottom()) <= slack)
         bounds = {bounds.x, bounds.y, clip.right() - bounds.x, clip.bottom() - bounds.y};
-    add(bounds, mapping({0, 1, 1, -1}, bounds), placement_.colour, TargetFill{&target, target.revision()});
+    add(bounds, mapping({0, 1, 1, -1}, bounds), placement_.colour, GpuFill{&drawing, drawing.revision()});
 }
 
 void ListPainter::add(const Rect& bounds, const Matrix& toPixels, const ColorTransform& colour, DrawItem::Source source)

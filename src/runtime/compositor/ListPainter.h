@@ -30,7 +30,7 @@ public:
 
     void drawGraphics(const Graphics& graphics) override;
     void drawPicture(const std::shared_ptr<const Picture>& picture, const Rect& area, bool smooth) override;
-    void drawTarget(const RenderTarget& target, const Rect& area) override;
+    void drawGpu(GpuDrawing& drawing, const Rect& area) override;
     double pixelScale() const override;
 
 private:

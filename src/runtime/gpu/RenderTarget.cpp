@@ -113,6 +113,22 @@ void RenderTarget::copyTo(RenderTarget& target) const
     ++gpu().counters.draws;
 }
 
+void Destination::activate() const
+{
+    if (target_)
+        gpu().drawTo(*target_);
+    else
+        gpu().drawToSurface();
+}
+
+void Destination::copy(const RenderTarget& from) const
+{
+    if (target_)
+        from.copyTo(*target_);
+    else
+        from.copyToSurface();
+}
+
 Picture RenderTarget::read(bool withAlpha) const
 {
     if (!live())

@@ -52,4 +52,25 @@ private:
     GpuObject sampledFramebuffer_;
 };
 
+/// What a frame is drawn on: a target, or the surface from its bottom-left corner.
+class Destination {
+public:
+    Destination(RenderTarget& target) : target_(&target), width_(target.width()), height_(target.height()) {}
+    static Destination surface(int width, int height) { return {nullptr, width, height}; }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Has the GPU draw on it from now on, as Gpu::drawTo does.
+    void activate() const;
+    /// Copies a target of its size onto it, pixel for pixel.
+    void copy(const RenderTarget& from) const;
+
+private:
+    Destination(RenderTarget* target, int width, int height) : target_(target), width_(width), height_(height) {}
+
+    RenderTarget* target_;
+    int width_;
+    int height_;
+};
+
 } // namespace glimmora

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/GpuDrawing.h"
 #include "runtime/scene3d/drawing/DefaultRenderer.h"
 
 namespace glimmora {
 
-/// Shows a scene on the stage. It keeps the frame that it rendered last, and renders only when told to.
+/// Shows a scene on the stage. It shows the frame that it was told to render last, and draws it only once it is
+/// shown: where it covers the whole surface, straight onto that.
 class View3D : public DisplayObject {
 public:
     /// The view starts at the stage's size.
@@ -28,7 +30,7 @@ public:
     void setWidth(double width) override { width_ = width; }
     void setHeight(double height) override { height_ = height; }
 
-    /// Renders one frame, at the stage's density.
+    /// Has the next picture of the stage show the scene as it is then, at the stage's density.
     void render();
     /// Renders one frame of that many pixels and gives it as an opaque picture. The frame on show stays as it is.
     /// Throws while the GPU context is lost.
@@ -38,11 +40,36 @@ public:
     void paint(Painter& painter) const override;
 
 private:
-    void renderInto(RenderTarget& target, int width, int height);
+    /// The frames on show, drawn when the compositor asks for them.
+    class Frames final : public GpuDrawing {
+    public:
+        explicit Frames(View3D& view) : view_(view) {}
+
+        /// The next one is to be drawn at that size.
+        void due(int width, int height);
+
+        std::uint64_t revision() const override { return revision_; }
+        int pixelWidth() const override { return width_; }
+        int pixelHeight() const override { return height_; }
+        void drawOnSurface() override;
+        const RenderTarget& inTarget() override;
+
+    private:
+        View3D& view_;
+        std::uint64_t revision_ = 0;
+        int width_ = 1;
+        int height_ = 1;
+        bool pending_ = false;
+        bool kept_ = false; ///< whether the target holds the frame on show
+        RenderTarget target_{{.depth = true}};
+    };
+
+    void draw(const Destination& destination);
+    SceneFrame frame() const;
 
     double width_;
     double height_;
-    RenderTarget target_{{.depth = true}};
+    mutable Frames frames_{*this};
 };
 
 } // namespace glimmora

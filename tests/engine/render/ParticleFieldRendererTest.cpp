@@ -132,7 +132,8 @@ TEST_F(ParticleFieldRendererTest, TheTilesOfACaptureMakeUpOneLargePicture)
     EventLog log(renderer, BitmapDataEvent::HIGH_RES, Event::COMPLETE);
     renderer.superScale = 2;
     renderer.renderHighRes(2 * WIDTH - 30, 2 * HEIGHT);
-    EXPECT_EQ(drawCalls(), 0) << "it waits for a destination";
+    scene.view->render();
+    EXPECT_TRUE(log.types().empty()) << "it waits for a destination";
     renderer.destinationFileName = "poster";
     scene.view->render();
 

@@ -56,9 +56,9 @@ glm::dmat4 toPicture(const Picture& picture, const PerspectiveLens& lens)
 
 BackdropPass::BackdropPass() : program_(COVERING_SHADER, PICTURE_SHADER), veil_(COVERING_SHADER, VEIL_SHADER) {}
 
-void BackdropPass::draw(const Backdrop& backdrop, const PerspectiveLens& lens, RenderTarget& target)
+void BackdropPass::draw(const Backdrop& backdrop, const PerspectiveLens& lens, const Destination& target)
 {
-    gpu().drawTo(target);
+    target.activate();
     gpu().clear(backdrop.colour, backdrop.clearAlpha);
     if (!backdrop.picture || !(backdrop.pictureAlpha > 0))
         return;
@@ -76,9 +76,9 @@ void BackdropPass::draw(const Backdrop& backdrop, const PerspectiveLens& lens, R
         kept_.resize(look.size.x, look.size.y);
         gpu().drawTo(kept_);
         paint(look, *backdrop.picture, ground, 1);
-        gpu().drawTo(target);
+        target.activate();
     }
-    kept_.copyTo(target);
+    target.copy(kept_);
     if (opacity < 1)
         layVeil(ground * (1 - opacity));
 }

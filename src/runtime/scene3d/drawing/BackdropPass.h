@@ -23,7 +23,7 @@ public:
     BackdropPass();
 
     /// A lens that shows one part of its plain view gets that part of the picture.
-    void draw(const Backdrop& backdrop, const PerspectiveLens& lens, RenderTarget& target);
+    void draw(const Backdrop& backdrop, const PerspectiveLens& lens, const Destination& target);
 
 private:
     /// All that decides the picture's pixels, before it is faded.
