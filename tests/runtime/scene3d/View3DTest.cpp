@@ -1,5 +1,6 @@
 #include "runtime/scene3d/View3D.h"
 
+#include "runtime/display/Sprite.h"
 #include "runtime/scene3d/graph/FirstPersonController.h"
 #include "runtime/scene3d/loading/ObjModel.h"
 #include "support/AppTest.h"
@@ -78,6 +79,24 @@ TEST_F(View3DTest, RendersAtTheStagesDensityAndAgainAfterALostContext)
     view->render();
     useGl();
     EXPECT_EQ(shown().pixels().rgba, before.pixels().rgba);
+}
+
+TEST_F(View3DTest, AViewThatIsNoLongerRenderedKeepsShowingOneMoment)
+{
+    const auto square = addMesh(SQUARE);
+    square->x = 300;
+    expectColours(shown(), {{40, 50, BLACK}, {60, 50, WHITE}});
+
+    // The interface changes while the scene is not rendered: the frame drawn onto the surface is drawn again once.
+    const auto box = stage().add<Sprite>();
+    box->graphics().fillRect({0, 0, 10, 10}, RED);
+    expectColours(screen(), {{5, 5, RED}, {40, 50, BLACK}, {60, 50, WHITE}});
+    square->x = -300;
+    for (const int x : {20, 40}) {
+        box->setX(x);
+        expectColours(screen(), {{x + 5, 5, RED}, {40, 50, BLACK}, {60, 50, WHITE}});
+    }
+    expectColours(shown(), {{40, 50, WHITE}, {60, 50, BLACK}});
 }
 
 TEST_F(View3DTest, AMaterialTakesTheLightItsNormalMapAndTheCubeMap)
