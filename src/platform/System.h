@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Pending.h"
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +32,10 @@ public:
     virtual void keepScreenAwake(bool on) = 0;
     /// Ends the application once the present event has been handled. A page starts it afresh when it is next shown.
     virtual void exit() = 0;
+
+    /// Does `work`, and then `done` between frames. Where the machine has a thread to spare, the work is done there
+    /// meanwhile, so that it costs no frame: it must then share nothing with the program but what it was given.
+    [[nodiscard]] virtual PendingPtr workApart(std::function<void()> work, std::function<void()> done) = 0;
 };
 
 } // namespace glimmora

@@ -1,5 +1,5 @@
-#include "backends/common/DecodeApart.h"
 #include "backends/common/StbCodec.h"
+#include "backends/common/WorkApart.h"
 #include "backends/native/SdlCodec.h"
 #include "runtime/picture/PictureHeader.h"
 

@@ -19,7 +19,7 @@ using testing::StartsWith;
 TEST(NativeLoginTest, TakesTheAnswerFromItsOwnPageOnlyAndThenClosesThePort)
 {
     Jobs jobs;
-    ScriptedSystem system;
+    ScriptedSystem system(jobs);
     const TemporaryFolder folder;
     LocalFiles files(folder.path);
     NativeNetwork network(jobs, files);

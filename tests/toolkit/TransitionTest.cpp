@@ -54,7 +54,7 @@ TEST_F(TransitionTest, StaticIsStrongForTwelveFramesAndHoldsAfterTheTween)
     EXPECT_EQ(art->alpha(), 0);
 }
 
-TEST_F(TransitionTest, EffectsThatStartTogetherMakeTheirNoiseOverTheFirstFrames)
+TEST_F(TransitionTest, EffectsThatStartTogetherHaveTheirNoiseMadeApartAFewAtATime)
 {
     std::vector<std::shared_ptr<Sprite>> arts;
     for (int i = 0; i < 9; ++i)
@@ -63,6 +63,8 @@ TEST_F(TransitionTest, EffectsThatStartTogetherMakeTheirNoiseOverTheFirstFrames)
         return std::ranges::count_if(
             arts, [](const auto& art) { return std::get<DisplacementMapFilter>(art->filters().at(1)).map != nullptr; });
     };
+    step();
+    EXPECT_EQ(withNoise(), 0) << "no frame makes noise";
     step();
     EXPECT_EQ(withNoise(), 3);
     step(2);

@@ -1,5 +1,6 @@
 #include "backends/native/NativeSystem.h"
 
+#include "backends/common/WorkApart.h"
 #include "backends/native/ChildProcess.h"
 #include "runtime/core/Url.h"
 
@@ -49,6 +50,11 @@ void NativeSystem::openLink(const std::string& url)
 void NativeSystem::keepScreenAwake(bool on)
 {
     on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+PendingPtr NativeSystem::workApart(std::function<void()> work, std::function<void()> done)
+{
+    return glimmora::workApart(jobs_, AnswerAt::Finish, std::move(work), std::move(done));
 }
 
 } // namespace glimmora

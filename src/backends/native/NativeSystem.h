@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/common/Jobs.h"
 #include "platform/System.h"
 
 #include <random>
@@ -8,6 +9,8 @@ namespace glimmora {
 
 class NativeSystem final : public System {
 public:
+    explicit NativeSystem(Jobs& jobs) : jobs_(jobs) {}
+
     bool exiting() const { return exiting_; }
 
     std::string operatingSystem() const override;
@@ -19,8 +22,10 @@ public:
     void openLink(const std::string& url) override;
     void keepScreenAwake(bool on) override;
     void exit() override { exiting_ = true; }
+    PendingPtr workApart(std::function<void()> work, std::function<void()> done) override;
 
 private:
+    Jobs& jobs_;
     std::random_device entropy_;
     bool exiting_ = false;
 };

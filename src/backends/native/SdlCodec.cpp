@@ -1,6 +1,6 @@
 #include "backends/native/SdlCodec.h"
 
-#include "backends/common/DecodeApart.h"
+#include "backends/common/WorkApart.h"
 #include "runtime/picture/PictureHeader.h"
 
 #include <SDL_image.h>

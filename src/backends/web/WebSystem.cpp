@@ -1,5 +1,6 @@
 #include "backends/web/WebSystem.h"
 
+#include "runtime/core/Errors.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Url.h"
 
@@ -44,6 +45,18 @@ void WebSystem::openLink(const std::string& url)
 void WebSystem::keepScreenAwake(bool on)
 {
     script_.call<void>("keepScreenAwake", on);
+}
+
+PendingPtr WebSystem::workApart(std::function<void()> work, std::function<void()> done)
+{
+    return later_([work = std::move(work), done = std::move(done)] {
+        try {
+            work();
+        } catch (...) {
+            reportCurrentException();
+        }
+        done();
+    });
 }
 
 } // namespace glimmora

@@ -35,9 +35,14 @@ Frame toStreams(std::span<const Particle> particles)
 } // namespace
 
 ParticleFieldSamples::ParticleFieldSamples(ByteView file, std::shared_ptr<const SampleData> data)
+    : ParticleFieldSamples(file, data, RecordSampler(*data))
+{
+}
+
+ParticleFieldSamples::ParticleFieldSamples(ByteView file, std::shared_ptr<const SampleData> data,
+                                           const RecordSampler& sampler)
     : data(std::move(data))
 {
-    const RecordSampler sampler(*this->data);
     std::size_t room = MAX_PARTICLES;
     while (!file.empty()) {
         const std::vector<Particle> particles = sampler.sample(readFieldFrame(file), room);

@@ -7,6 +7,7 @@
 
 namespace glimmora {
 
+class RecordSampler;
 class SampleData;
 
 /// The particles that one file gives under one set of sampling settings.
@@ -19,6 +20,9 @@ public:
 
     /// Samples every frame at once. Throws for a broken file, and for one that gives too many particles.
     ParticleFieldSamples(ByteView file, std::shared_ptr<const SampleData> data);
+    /// The same, with a sampler made of those settings. It holds all else that sampling reads, and so any thread may
+    /// sample with it.
+    ParticleFieldSamples(ByteView file, std::shared_ptr<const SampleData> data, const RecordSampler& sampler);
 
     const std::shared_ptr<const SampleData> data;
     /// None for an empty file.

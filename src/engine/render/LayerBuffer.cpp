@@ -53,11 +53,19 @@ void LayerBuffer::takeSamples()
 
     if (!data_->particleFieldSampleData)
         data_->particleFieldSampleData = std::make_shared<SampleData>();
-    try {
-        particleFieldSamples_ = file->second->samplesByData(data_->particleFieldSampleData);
-    } catch (const std::runtime_error& error) {
-        reportError("Cannot sample " + data_->particleFieldURL + ": " + error.what());
+    if (auto known = file->second->samplesByData(*data_->particleFieldSampleData)) {
+        sampling_.reset();
+        particleFieldSamples_ = std::move(known);
+        return;
     }
+    sampling_ = file->second->sample(*data_->particleFieldSampleData,
+                                     [this, url = data_->particleFieldURL](auto samples, const std::string& error) {
+                                         sampling_.reset();
+                                         if (samples)
+                                             particleFieldSamples_ = std::move(samples);
+                                         else
+                                             reportError("Cannot sample " + url + ": " + error);
+                                     });
 }
 
 void LayerBuffer::setLife(double life)

@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleFieldSamples.h"
 #include "foundation/records/LayerData.h"
+#include "platform/Pending.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -16,8 +17,9 @@ public:
 
     explicit LayerBuffer(std::shared_ptr<LayerData> data);
 
-    /// Asks for the layer's file, and takes its sampling as soon as the file is there. A failure is reported, and
-    /// leaves the sampling that the layer had.
+    /// Asks for the layer's file, and takes its sampling: at once if it has been made before, or else once the file
+    /// is there and the sampling has been made, between frames. A failure is reported, and leaves the sampling that
+    /// the layer had.
     void update();
 
     const std::shared_ptr<LayerData>& data() const { return data_; }
@@ -37,6 +39,7 @@ private:
 
     std::shared_ptr<LayerData> data_;
     std::shared_ptr<ParticleFieldSamples> particleFieldSamples_;
+    PendingPtr sampling_;
     double life_ = 0;
 };
 

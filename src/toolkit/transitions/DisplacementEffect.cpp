@@ -1,6 +1,8 @@
 #include "toolkit/transitions/DisplacementEffect.h"
 
 #include "foundation/events/ContentEvent.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
 #include "runtime/core/FrameClock.h"
 #include "runtime/core/Random.h"
 #include "runtime/picture/Noise.h"
@@ -20,8 +22,8 @@ constexpr int NOISE_WIDTH = 480, NOISE_HEIGHT = 250, octaves = 3, SEEDS = 0xFFFF
 constexpr double perlinBaseX = 100, perlinBaseY = 100;
 constexpr Point MAP_POINT{0, -50};
 
-/// A screen may start many transitions in one frame. Their first steps hardly move the object, so the noise pictures
-/// beyond these are made in the frames that follow, and meanwhile the displacement does nothing.
+/// A screen may start many transitions in one frame. Their first steps hardly move the object, so their noise pictures
+/// are made apart from the frames, these many at a time, and meanwhile the displacement does nothing.
 constexpr int NOISE_PICTURES_PER_FRAME = 3;
 
 struct NoiseBudget {
@@ -119,12 +121,21 @@ void DisplacementEffect::run(double goal, double delay, double duration, void (D
     tween(progress_, duration).to("inc", get, set, goal).ease(quintInOut).delay(delay).then(this, completion);
 }
 
-/// Made when it is first needed: a screen builds all of its effects in one frame, but shows them a few at a time.
+/// Asked for when it is first needed: a screen builds all of its effects in one frame, but shows them a few at a time.
 const std::shared_ptr<const Picture>& DisplacementEffect::perlinData()
 {
-    if (!perlinData_ && mayMakeNoise())
-        perlinData_ = std::make_shared<Picture>(
-            fractalNoise(NOISE_WIDTH, NOISE_HEIGHT, perlinBaseX, perlinBaseY, octaves, seed_));
+    if (!perlinData_ && !makingNoise_ && mayMakeNoise()) {
+        auto noise = std::make_shared<std::shared_ptr<const Picture>>();
+        makingNoise_ = platform().system().workApart(
+            [noise, seed = seed_] {
+                *noise = std::make_shared<Picture>(
+                    fractalNoise(NOISE_WIDTH, NOISE_HEIGHT, perlinBaseX, perlinBaseY, octaves, seed));
+            },
+            [this, noise] {
+                perlinData_ = *noise;
+                makingNoise_.reset();
+            });
+    }
     return perlinData_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Pending.h"
 #include "runtime/display/Sprite.h"
 
 namespace glimmora {
@@ -42,6 +43,7 @@ private:
     Owner progress_;
     int seed_;
     std::shared_ptr<const Picture> perlinData_;
+    PendingPtr makingNoise_;
 };
 
 } // namespace glimmora

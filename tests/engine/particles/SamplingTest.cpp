@@ -149,20 +149,53 @@ TEST_F(SamplingTest, EqualSettingsShareASamplingAndUnusedOnesAreDroppedWithTheir
     step();
     const int objectsBefore = gpu().counters.liveObjects;
     auto buffer = std::make_unique<ParticleFieldBuffer>(field({at(1, 1)}));
-    auto held = buffer->samplesByData(std::make_shared<SampleData>());
+    const auto sampled = [&](const SampleData& settings) {
+        std::shared_ptr<ParticleFieldSamples> samples = buffer->samplesByData(settings);
+        const PendingPtr sampling =
+            samples ? nullptr : buffer->sample(settings, [&](auto made, auto&&) { samples = std::move(made); });
+        if (sampling)
+            step();
+        return samples;
+    };
+    auto held = sampled(SampleData());
 
     std::vector<std::weak_ptr<ParticleFieldSamples>> passing;
     for (data->particleSize = 100; data->particleSize < 130; ++data->particleSize) {
-        passing.push_back(buffer->samplesByData(data));
+        passing.push_back(sampled(*data));
         passing.back().lock()->frames[0].upload();
     }
-    EXPECT_EQ(buffer->samplesByData(std::make_shared<SampleData>()), held);
+    EXPECT_EQ(buffer->samplesByData(SampleData()), held);
     for (std::size_t age = 0; age < passing.size(); ++age)
         EXPECT_EQ(passing.rbegin()[age].expired(), age >= ParticleFieldBuffer::MAX_UNUSED_SAMPLINGS) << age;
 
     EXPECT_GT(gpu().counters.liveObjects, objectsBefore);
     buffer.reset();
     EXPECT_EQ(gpu().counters.liveObjects, objectsBefore);
+}
+
+TEST_F(SamplingTest, ASamplingOnItsWayIsJoinedAndOneThatFailsIsForgotten)
+{
+    ParticleFieldBuffer buffer(field({at(1, 1)}));
+    std::vector<std::shared_ptr<ParticleFieldSamples>> answers;
+    const auto keep = [&](auto samples, auto&&) { answers.push_back(std::move(samples)); };
+    const PendingPtr first = buffer.sample(*data, keep), second = buffer.sample(*data, keep);
+    PendingPtr dropped = buffer.sample(*data, keep);
+    dropped.reset();
+    EXPECT_THAT(answers, testing::IsEmpty()) << "nothing comes from inside the call";
+    step();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(answers[0] && answers[0] == answers[1]);
+    EXPECT_EQ(buffer.samplesByData(*data), answers[0]);
+
+    ParticleFieldBuffer broken(Bytes(20, 0xFF));
+    std::string reason;
+    const PendingPtr failing = broken.sample(*data, [&](auto samples, const std::string& error) {
+        EXPECT_EQ(samples, nullptr);
+        reason = error;
+    });
+    step();
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(broken.samplesByData(*data), nullptr);
 }
 
 TEST(Histogram, StretchesAColourStreamBetweenItsLevels)

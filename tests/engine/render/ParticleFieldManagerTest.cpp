@@ -40,7 +40,9 @@ TEST_F(ParticleFieldManagerTest, FetchesEachFileOnceAndInTurnAndGoesOnAfterAFail
 
     addLayer(*preset, "one")->particleFieldSampleData.reset();
     manager.setCurrentPresetData(preset);
-    EXPECT_TRUE(layer(4).particleFieldSamples()) << "a cached file is sampled at once";
+    EXPECT_EQ(layer(4).particleFieldSamples(), nullptr) << "a new sampling comes between frames";
+    step();
+    EXPECT_TRUE(layer(4).particleFieldSamples()) << "of the file that is there already";
     EXPECT_EQ(requests(), 3u);
 }
 

@@ -74,6 +74,7 @@ TEST_F(TuningPanelTest, AnEditSurvivesSavingAndRestarting)
 
     const auto before = particles();
     drag(along("particleSize", 0.1), along("particleSize", 0.5));
+    step();
     EXPECT_NE(particles(), before);
     click(along("rotationZ", 0.25));
 
@@ -115,7 +116,7 @@ TEST_F(TuningPanelTest, DraggingASamplingSliderKeepsOnlyAFewSamplings)
     for (int move = 1; move <= MOVES; ++move) {
         const auto before = particles();
         moveTo(along("particleSize", 1.0 * move / MOVES));
-        step();
+        step(2); // the slider follows in a frame, and the sampling comes between that one and the next
         ASSERT_NE(particles(), before);
         made.push_back(particles());
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backends/common/DecodeApart.h"
 #include "backends/common/StbCodec.h"
+#include "backends/common/WorkApart.h"
 #include "platform/Options.h"
 #include "platform/Platform.h"
 #include "support/scripted/ScriptedCameras.h"
@@ -38,7 +38,7 @@ public:
 
 private:
     ScriptedSurface surface_;
-    ScriptedSystem system_;
+    ScriptedSystem system_{jobs};
     ScriptedNetwork network_{jobs, system_};
     /// Decodes apart as the window does, but answers at the next turn whatever the machine's load.
     StbCodec codec_{[this](auto decode, auto answer) {

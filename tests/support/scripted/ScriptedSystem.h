@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/common/WorkApart.h"
 #include "platform/System.h"
 #include "runtime/core/Numbers.h"
 
@@ -8,6 +9,8 @@ namespace glimmora {
 /// A machine whose every run is the same, and which notes what it is asked to do.
 class ScriptedSystem final : public System {
 public:
+    explicit ScriptedSystem(Jobs& jobs) : jobs_(jobs) {}
+
     std::string name = "Linux";
     std::vector<std::string> preferredLanguages{"en-GB"};
     std::int64_t epochAtStart = 1'700'000'000'000;
@@ -34,6 +37,14 @@ public:
     void openLink(const std::string& url) override { openedLinks.push_back(url); }
     void keepScreenAwake(bool on) override { awake = on; }
     void exit() override { exited = true; }
+    /// Works apart as the window does, but answers at the next turn whatever the machine's load.
+    PendingPtr workApart(std::function<void()> work, std::function<void()> done) override
+    {
+        return glimmora::workApart(jobs_, AnswerAt::NextTurn, std::move(work), std::move(done));
+    }
+
+private:
+    Jobs& jobs_;
 };
 
 } // namespace glimmora

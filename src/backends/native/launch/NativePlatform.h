@@ -42,7 +42,7 @@ private:
     LocalFiles files_;
     std::vector<Bytes> builtIn_;
     Window window_;
-    NativeSystem system_;
+    NativeSystem system_{jobs_};
     NativeNetwork network_{jobs_, files_};
     NativeMixer mixer_{network_, files_};
     SdlCodec codec_{jobs_};

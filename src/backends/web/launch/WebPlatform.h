@@ -37,7 +37,7 @@ private:
     std::vector<Bytes> builtIn_;
     PageFiles files_;
     WebSurface surface_;
-    WebSystem system_;
+    WebSystem system_{[this](auto work) { return network_.later(std::move(work)); }};
     WebNetwork network_{files_};
     WebMixer mixer_{files_};
     /// The page has no thread to spare: a picture is decoded in a turn of its own.
