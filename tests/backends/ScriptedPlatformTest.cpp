@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
+
 namespace glimmora {
 namespace {
 
@@ -24,6 +26,23 @@ TEST_F(ScriptedPlatformTest, HeldRepliesComeOnReleaseOrTimeOutAndCancelledOnesNe
     network.release("a.test");
     step();
     EXPECT_THAT(heard, testing::ElementsAre("failed", "hello"));
+}
+
+TEST_F(ScriptedPlatformTest, WorkApartAnswersAtTheNextTurnEvenAfterAFailureAndNeverOnceDropped)
+{
+    System& system = machine.system();
+    std::vector<std::string> answers;
+    std::atomic<bool> droppedRan = false;
+    const PendingPtr good = system.workApart([] {}, [&] { answers.emplace_back("good"); });
+    const PendingPtr failing =
+        system.workApart([] { throw std::runtime_error("out of luck"); }, [&] { answers.emplace_back("failing"); });
+    PendingPtr dropped = system.workApart([&] { droppedRan = true; }, [&] { answers.emplace_back("dropped"); });
+    dropped.reset();
+    EXPECT_TRUE(droppedRan) << "dropping the work waits for it";
+    EXPECT_THAT(answers, testing::IsEmpty());
+    step();
+    EXPECT_THAT(answers, testing::ElementsAre("good", "failing"));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre("out of luck"));
 }
 
 TEST(SoftwareContextTest, ReadsRowsFromTheTop)
