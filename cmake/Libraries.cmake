@@ -7,7 +7,7 @@ if(EMSCRIPTEN)
     # The system's whole include folder would shadow Emscripten's own, so the page sees a folder of links.
     set(links "${PROJECT_BINARY_DIR}/libraries")
     file(MAKE_DIRECTORY "${links}")
-    foreach(library boost fast_float fmt glm nlohmann rapidxml stb tiny_obj_loader.h utf8cpp)
+    foreach(library boost fast_float fmt glm nlohmann rapidxml stb utf8cpp)
         file(CREATE_LINK "/usr/include/${library}" "${links}/${library}" SYMBOLIC)
     endforeach()
     target_include_directories(header_libraries SYSTEM INTERFACE "${links}")
