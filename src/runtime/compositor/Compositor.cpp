@@ -60,8 +60,9 @@ bool Compositor::draw(const Stage& stage)
     DrawList items = recorder_.record(stage);
     const bool changed = items != shown_;
     if (changed) {
-        prepareLayers(items, surfaceDrawing(items, size) ? &items.front() : nullptr);
-        drawSurface(items, size);
+        GpuDrawing* onSurface = surfaceDrawing(items, size);
+        prepareLayers(items, onSurface ? &items.front() : nullptr);
+        drawSurface(items, size, onSurface);
         sheets_.clear();
         drawings_.clear();
         layers_.endFrame();
@@ -71,12 +72,13 @@ bool Compositor::draw(const Stage& stage)
     return changed;
 }
 
-void Compositor::drawSurface(const DrawList& items, const SurfaceSize& size)
+/// `onSurface` is the first item's drawing, if it is to be drawn straight onto the surface.
+void Compositor::drawSurface(const DrawList& items, const SurfaceSize& size, GpuDrawing* onSurface)
 {
     easel_.beginSurface(size);
     auto item = items.begin();
-    if (GpuDrawing* drawing = surfaceDrawing(items, size)) {
-        drawing->drawOnSurface();
+    if (onSurface) {
+        onSurface->drawOnSurface();
         easel_.beginSurface(size);
         ++item;
     } else if (item == items.end() || item->area != wholeOf(size) || !isOpaque(*item)) {

@@ -15,7 +15,7 @@ public:
     void invalidate() { shown_.reset(); }
 
 private:
-    void drawSurface(const DrawList& items, const SurfaceSize& size);
+    void drawSurface(const DrawList& items, const SurfaceSize& size, GpuDrawing* onSurface);
     static GpuDrawing* surfaceDrawing(const DrawList& items, const SurfaceSize& size);
     void prepareLayers(const DrawList& items, const DrawItem* onSurface = nullptr);
     Sheet drawLayer(const Layer& layer);
