@@ -51,12 +51,13 @@ std::shared_ptr<EventDispatcher> ParticleFieldManager::load(const std::string& u
 {
     if (particleFieldBuffersByURL_.contains(url))
         return nullptr;
-    auto& request = loadersByURL_[url];
-    if (!request) {
-        request = make<EventDispatcher>();
-        particleFieldURLQueue_.push_back(url);
-        wakeLoader();
-    }
+    if (const auto waiting = loadersByURL_.find(url); waiting != loadersByURL_.end())
+        return waiting->second;
+    // A reply may come within the fetch, and a failure forgets its request, so this one is held here.
+    auto request = make<EventDispatcher>();
+    loadersByURL_[url] = request;
+    particleFieldURLQueue_.push_back(url);
+    wakeLoader();
     return request;
 }
 
@@ -76,6 +77,8 @@ void ParticleFieldManager::arrived(HttpReply reply)
     if (!reply.ok()) {
         dtrace(reply.error);
         reportError("Cannot load " + particleFieldPath_ + currentURL_ + ": " + reply.error);
+        // Forgotten, so that the next preset that needs the file asks for it again. Those who waited are not told.
+        loadersByURL_.erase(currentURL_);
         return wakeLoader();
     }
     particleFieldBuffersByURL_[currentURL_] = std::make_shared<ParticleFieldBuffer>(std::move(reply.body));

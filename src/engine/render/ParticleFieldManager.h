@@ -10,8 +10,8 @@
 
 namespace glimmora {
 
-/// Stands between the presets and the renderer: fetches particle files, one at a time and once each, and fades the
-/// layers in and out as presets come and go.
+/// Stands between the presets and the renderer: fetches particle files, one at a time and each until it has come, and
+/// fades the layers in and out as presets come and go.
 class ParticleFieldManager : public Owner, public Reflected, public Singleton<ParticleFieldManager> {
 public:
     using Files = std::map<std::string, std::shared_ptr<ParticleFieldBuffer>>;
@@ -37,7 +37,7 @@ public:
     void setCustomLayerData(std::shared_ptr<LayerData> layer);
 
     /// The request for a file, which sends Event::COMPLETE once the file is in the cache; none if it is there already.
-    /// A failure is reported, and its request stays silent for ever.
+    /// A failure is reported and then forgotten: its request stays silent, and the next call asks for the file again.
     std::shared_ptr<EventDispatcher> load(const std::string& url);
     const Files& particleFieldBuffersByURL() const { return particleFieldBuffersByURL_; }
 

@@ -24,7 +24,7 @@ protected:
     std::size_t requests() { return machine.network().requestsTo(scene.settings.particleFieldPath).size(); }
 };
 
-TEST_F(ParticleFieldManagerTest, FetchesEachFileOnceAndInTurnAndGoesOnAfterAFailure)
+TEST_F(ParticleFieldManagerTest, FetchesEachFileInTurnUntilItHasComeAndGoesOnAfterAFailure)
 {
     serve("broken", Bytes(20, 0xFF));
     for (const char* url : {"missing", "broken", "one", "one"})
@@ -43,7 +43,33 @@ TEST_F(ParticleFieldManagerTest, FetchesEachFileOnceAndInTurnAndGoesOnAfterAFail
     EXPECT_EQ(layer(4).particleFieldSamples(), nullptr) << "a new sampling comes between frames";
     step();
     EXPECT_TRUE(layer(4).particleFieldSamples()) << "of the file that is there already";
-    EXPECT_EQ(requests(), 3u);
+    EXPECT_EQ(requests(), 4u) << "the missing file is asked for again, and only that one";
+}
+
+TEST_F(ParticleFieldManagerTest, AFileThatFailedIsAskedForOnceMoreWhenAPresetNextNeedsIt)
+{
+    int answers = 0;
+    machine.network().respond("blip", [&](const HttpRequest&) {
+        return answers++ == 0 ? HttpReply{.error = "no answer"}
+                              : HttpReply{.outcome = HttpReply::Outcome::Ok, .status = 200, .body = field({CENTRE})};
+    });
+    addLayer(*preset, "blip");
+    addLayer(*preset, "blip");
+    PresetData custom;
+    manager.setCustomLayerData(addLayer(custom, "blip"));
+    manager.setCurrentPresetData(preset);
+    for (int frame = 0; frame < 30; ++frame, step())
+        manager.collectLayerBuffersToRender();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("blip")));
+    EXPECT_EQ(requests(), 1u) << "not again within the same application";
+    EXPECT_FALSE(layer(0).particleFieldSamples() || layer(1).particleFieldSamples());
+
+    manager.setCurrentPresetData(preset);
+    step(2);
+    EXPECT_TRUE(layer(0).particleFieldSamples() && layer(1).particleFieldSamples());
+    EXPECT_EQ(requests(), 2u);
+    manager.setCurrentPresetData(preset);
+    EXPECT_EQ(requests(), 2u);
 }
 
 TEST_F(ParticleFieldManagerTest, PresetsCrossFadeByATenthAFrame)
