@@ -1,5 +1,6 @@
 #include "engine/render/LayerBuffer.h"
 
+#include "engine/particles/ParticleFieldBuffer.h"
 #include "engine/particles/UnsetValue.h"
 #include "engine/render/ParticleFieldManager.h"
 #include "foundation/colour/Color3D.h"
@@ -53,19 +54,27 @@ void LayerBuffer::takeSamples()
 
     if (!data_->particleFieldSampleData)
         data_->particleFieldSampleData = std::make_shared<SampleData>();
+    // The file answers for the user's face while that is installed.
+    const bool userFace = ParticleFieldBuffer::overrideBuffer != nullptr;
     if (auto known = file->second->samplesByData(*data_->particleFieldSampleData)) {
         sampling_.reset();
-        particleFieldSamples_ = std::move(known);
-        return;
+        return setSamples(std::move(known), userFace);
     }
-    sampling_ = file->second->sample(*data_->particleFieldSampleData,
-                                     [this, url = data_->particleFieldURL](auto samples, const std::string& error) {
-                                         sampling_.reset();
-                                         if (samples)
-                                             particleFieldSamples_ = std::move(samples);
-                                         else
-                                             reportError("Cannot sample " + url + ": " + error);
-                                     });
+    sampling_ =
+        file->second->sample(*data_->particleFieldSampleData,
+                             [this, userFace, url = data_->particleFieldURL](auto samples, const std::string& error) {
+                                 sampling_.reset();
+                                 if (samples)
+                                     setSamples(std::move(samples), userFace);
+                                 else
+                                     reportError("Cannot sample " + url + ": " + error);
+                             });
+}
+
+void LayerBuffer::setSamples(std::shared_ptr<ParticleFieldSamples> samples, bool userFace)
+{
+    particleFieldSamples_ = std::move(samples);
+    drawsUserFace_ = userFace;
 }
 
 void LayerBuffer::setLife(double life)

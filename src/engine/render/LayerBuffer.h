@@ -25,6 +25,9 @@ public:
     const std::shared_ptr<LayerData>& data() const { return data_; }
     /// None until a sampling has succeeded.
     const std::shared_ptr<ParticleFieldSamples>& particleFieldSamples() const { return particleFieldSamples_; }
+    /// Whether those particles are of the user's face rather than of the layer's own file. It changes with them, and
+    /// so it can lag behind the face being installed or dropped while the new sampling is on its way.
+    bool drawsUserFace() const { return drawsUserFace_; }
 
     /// How far it has faded in, 0 to 1.
     double life() const { return life_; }
@@ -36,9 +39,11 @@ public:
 
 private:
     void takeSamples();
+    void setSamples(std::shared_ptr<ParticleFieldSamples> samples, bool userFace);
 
     std::shared_ptr<LayerData> data_;
     std::shared_ptr<ParticleFieldSamples> particleFieldSamples_;
+    bool drawsUserFace_ = false;
     PendingPtr sampling_;
     double life_ = 0;
 };

@@ -104,9 +104,13 @@ const LayerBuffers* ParticleFieldManager::collectLayerBuffersToRender()
         else if (!contains(layersToRender_, layer))
             layersToRender_.push_back(layer);
     }
+    // A layer begins to fade in once it has particles to show, and not while they are on their way.
     for (const auto& layer : layersToRender_)
-        layer->setLife(layer->life() + (contains(current, layer) ? LIFESPEED : -LIFESPEED));
-    std::erase_if(layersToRender_, [](const auto& layer) { return layer->life() == 0; });
+        if (!contains(current, layer))
+            layer->setLife(layer->life() - LIFESPEED);
+        else if (layer->particleFieldSamples())
+            layer->setLife(layer->life() + LIFESPEED);
+    std::erase_if(layersToRender_, [&](const auto& layer) { return layer->life() == 0 && !contains(current, layer); });
 
     isolated_.clear();
     if (!isolateCurrentLayer)

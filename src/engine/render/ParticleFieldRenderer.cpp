@@ -1,7 +1,6 @@
 #include "engine/render/ParticleFieldRenderer.h"
 
 #include "audio/MusicPlayer.h"
-#include "engine/particles/ParticleFieldBuffer.h"
 #include "engine/particles/UnsetValue.h"
 #include "engine/render/ParticlePass.h"
 #include "engine/scene/TileLens.h"
@@ -70,7 +69,8 @@ void ParticleFieldRenderer::drawLayer(const LayerBuffer& layer, const Camera3D& 
     const LayerData& data = *layer.data();
     const GlobalSettings& settings = globalSettings();
 
-    const LayerBuffer& placing = ParticleFieldBuffer::overrideBuffer && customDataBuffer_ ? *customDataBuffer_ : layer;
+    // By the particles that are drawn, which can still be the other face's for a frame or two after a change.
+    const LayerBuffer& placing = layer.drawsUserFace() && customDataBuffer_ ? *customDataBuffer_ : layer;
     particles_->place(camera, *projector_, placing.localTransform(), particleFieldParent.get());
     particles_->setBars(orZero(placing.data()->retroBarsOffset), orZero(data.retroBarsScale));
 

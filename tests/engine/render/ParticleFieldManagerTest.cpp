@@ -96,6 +96,8 @@ TEST_F(ParticleFieldManagerTest, LayersCanBeSwitchedOffAndIsolated)
     const auto first = addLayer(*preset, "one");
     addLayer(*preset, "one")->name = "two";
     manager.setCurrentPresetData(preset);
+    EXPECT_THAT(collect(), ElementsAre("one 0", "two 0")) << "no fade before the particles are there";
+    step(2);
     collect();
     first->active = false;
     EXPECT_THAT(collect(), ElementsAre("two 2"));

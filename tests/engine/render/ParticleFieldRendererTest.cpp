@@ -79,6 +79,48 @@ TEST_F(ParticleFieldRendererTest, TheUsersFaceIsPlacedByTheCustomLayer)
     EXPECT_GT(brightness(40), 200);
 }
 
+TEST_F(ParticleFieldRendererTest, EveryFrameShowsEachFaceInItsOwnPlaceAndALayerFadesInOnceItHasParticles)
+{
+    // The user's face is red, and the custom layer places it to the right of where the white files are.
+    PresetData custom;
+    addLayer(custom, "one")->transformData->offsetX = 256;
+    manager.setCustomLayerData(custom.layerDatas.named("one"));
+    const auto face = std::make_shared<ParticleFieldBuffer>(field({{128, 128, 127, 127, 127, 255, 0, 0}}));
+    serve("two", field({CENTRE}));
+    const auto next = std::make_shared<PresetData>();
+    addLayer(*next, "two");
+
+    // Each frame as what shows at the files' place and at the face's: White, Red or nothing.
+    std::vector<std::string> shown;
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame, step()) {
+            const Picture picture = this->picture();
+            const auto at = [&](int right) {
+                const auto pixel = picture.pixel(WIDTH / 2 + right, HEIGHT / 2 + 5);
+                const int red = level(pixel, Channel::Red), green = level(pixel, Channel::Green);
+                return red < 20 ? '.' : green < red / 4 ? 'R' : 'W';
+            };
+            shown.push_back({at(0), at(40)});
+            for (const auto& layer : manager.currentPresetBuffer()->layers())
+                EXPECT_TRUE(layer->particleFieldSamples() || layer->life() == 0) << "frame " << shown.size();
+        }
+        return shown.back();
+    };
+
+    manager.setCurrentPresetData(preset);
+    EXPECT_EQ(frames(14), "W.");
+    ParticleFieldBuffer::overrideBuffer = face;
+    manager.setCurrentPresetData(preset);
+    EXPECT_EQ(frames(4), ".R");
+    manager.setCurrentPresetData(next);
+    EXPECT_EQ(frames(14), ".R");
+    ParticleFieldBuffer::overrideBuffer.reset();
+    manager.setCurrentPresetData(next);
+    EXPECT_EQ(frames(4), "W.");
+    for (std::size_t frame = 0; frame < shown.size(); ++frame)
+        EXPECT_TRUE(shown[frame][0] != 'R' && shown[frame][1] != 'W') << "frame " << frame + 1 << ": " << shown[frame];
+}
+
 TEST_F(ParticleFieldRendererTest, PausingFreezesEveryLayerWhereItIsAndSuppressingPutsThemBack)
 {
     const auto other = addLayer(*preset, "one");
