@@ -23,10 +23,10 @@ TEST_F(AudioFileLoaderTest, ListsFilesAsTheirProbesEndAndWaitsForSlowOnes)
 {
     machine.mixer().scripts = {
         {"picked:slow.mp3", {.length = 61'000, .bufferedAfter = 2000, .tags = SoundTags{"Title", "Artist", "Album"}}},
-        {"picked:plain.wav", {.length = 900, .tags = SoundTags{.damage = "the tag is bad at byte 12"}}},
-        {"picked:broken.mp3", {.loadedAfter = 500, .error = "it is no sound"}}};
+        {"picked:Take 2.live.wav", {.length = 900, .tags = SoundTags{.damage = "the tag is bad at byte 12"}}},
+        {"picked:broken", {.loadedAfter = 500, .error = "it is no sound"}}};
     findSongs();
-    machine.dialogs().pick({{"slow.mp3"}, {"plain.wav"}, {"broken.mp3"}});
+    machine.dialogs().pick({{"slow.mp3"}, {"Take 2.live.wav"}, {"broken"}});
     wait(1);
     findSongs();
     EXPECT_EQ(outcomes, "");
@@ -36,12 +36,14 @@ TEST_F(AudioFileLoaderTest, ListsFilesAsTheirProbesEndAndWaitsForSlowOnes)
     EXPECT_EQ(machine.dialogs().opens.asked.size(), 1U);
     std::vector<std::string> rows;
     for (const AudioFileData& song : AudioFileLoader::songs())
-        rows.push_back(song.url() + " " + std::to_string(song.duration()) + song.title() + song.artist() +
-                       song.album());
-    EXPECT_THAT(rows,
-                ElementsAre("picked:plain.wav 900", "picked:broken.mp3 0", "picked:slow.mp3 61000TitleArtistAlbum"));
-    EXPECT_THAT(takeErrors(), UnorderedElementsAre(HasSubstr("broken.mp3: it is no sound"),
-                                                   HasSubstr("plain.wav are damaged: the tag is bad at byte 12")));
+        rows.push_back(song.url() + " " + std::to_string(song.duration()) + " " + song.title() + "/" + song.artist() +
+                       "/" + song.album());
+    // Without a title tag, a file goes by its name.
+    EXPECT_THAT(rows, ElementsAre("picked:Take 2.live.wav 900 Take 2.live//", "picked:broken 0 broken//",
+                                  "picked:slow.mp3 61000 Title/Artist/Album"));
+    EXPECT_THAT(takeErrors(),
+                UnorderedElementsAre(HasSubstr("broken: it is no sound"),
+                                     HasSubstr("Take 2.live.wav are damaged: the tag is bad at byte 12")));
 
     findSongs();
     machine.dialogs().pick({});

@@ -179,6 +179,6 @@ test('page: picked files are probed, and play', LIMIT, async (t) => {
     const [chooser] = await chosen;
     await chooser.setFiles(Object.entries(files).map(([name, buffer]) => ({ name, buffer, mimeType: 'audio/mpeg' })));
     const { probed } = (await until(({ position }) => position > 500)).at(-1);
-    assert.deepEqual(probed.sort(), [' 0', ' 2', `Wars ${SONG_SECONDS}`]);
+    assert.deepEqual(probed.sort(), [`Wars ${SONG_SECONDS}`, 'text 0', 'tone 2']);
     assert.match(errors.splice(0).join(), /Could not read the sound file/);
 });

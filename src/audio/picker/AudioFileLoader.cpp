@@ -16,6 +16,15 @@ const ResetAfterRun reset{[] {
     found.clear();
 }};
 
+/// What a file without a title tag is called in the list: its name, without the extension.
+std::string titleOf(const ID3Finder& probe, const std::string& fileName)
+{
+    if (!probe.title().empty())
+        return probe.title();
+    const std::size_t dot = fileName.rfind('.');
+    return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
 /// One dialog, and the probes of the files that it gives.
 class Pick : public Owner {
 public:
@@ -31,15 +40,15 @@ private:
     {
         for (const PickedFile& file : files) {
             ID3Finder* finder = finders_.emplace_back(make<ID3Finder>(file.url)).get();
-            finder->on(Event::COMPLETE, this, [this, finder] { add(*finder); });
+            finder->on(Event::COMPLETE, this, [this, finder, name = file.name] { add(*finder, name); });
         }
         if (files.empty())
             finish(onCancel_);
     }
 
-    void add(const ID3Finder& file)
+    void add(const ID3Finder& file, const std::string& name)
     {
-        found.emplace_back(file.url(), file.title(), file.artist(), file.album(), file.duration());
+        found.emplace_back(file.url(), titleOf(file, name), file.artist(), file.album(), file.duration());
         if (found.size() == finders_.size())
             finish(onDone_);
     }

@@ -16,7 +16,8 @@ public:
     /// A call before one of them has come is ignored.
     static void find(Callback<> onDone, Callback<> onCancel);
 
-    /// The files of the last pick, in the order in which their probes ended.
+    /// The files of the last pick, in the order in which their probes ended. One without a title tag has its file
+    /// name, without the extension, for its title.
     static const std::vector<AudioFileData>& songs();
 };
 

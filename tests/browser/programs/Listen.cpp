@@ -1,5 +1,6 @@
 // Plays one sound through the music player, in a page or in a window, and prints how it stands ten times a second.
-// The share key says what to play: an address, "memory " and an address, or "pick" for the dialog at a click.
+// The share key says what to play: an address, "memory " and an address, or "pick" for the dialog at a click, after
+// which the longest of the picked files plays.
 
 #include "audio/MusicPlayer.h"
 #include "audio/picker/AudioFileLoader.h"
@@ -52,11 +53,14 @@ private:
 
     void picked()
     {
+        const AudioFileData* longest = nullptr;
         for (const AudioFileData& file : AudioFileLoader::songs()) {
             probed_.push_back(fmt::format("{} {}", file.title(), toInt(file.duration() / 1000.0 + 0.5)));
-            if (!file.title().empty())
-                player_->play(file.url());
+            if (!longest || file.duration() > longest->duration())
+                longest = &file;
         }
+        if (longest)
+            player_->play(longest->url());
     }
 
     void report()
