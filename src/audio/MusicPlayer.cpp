@@ -34,7 +34,7 @@ MusicPlayer::MusicPlayer(const std::string&, const std::string& analyzerMode)
 void MusicPlayer::changeTrackByData(std::shared_ptr<const SongData> song)
 {
     if (currentSongData && currentSongData->url == song->url) {
-        if (playing())
+        if (underway())
             pause();
         else
             resume();
@@ -91,8 +91,7 @@ void MusicPlayer::pause()
 {
     if (!control_)
         return;
-    if (playing())
-        control_->pause();
+    control_->pause();
     emit(SoundEvent::PAUSE, control_);
 }
 

@@ -30,7 +30,10 @@ public:
 
     /// False while a new song is still buffering.
     bool playing() const { return control_ && control_->playing(); }
-    /// Both send their event whenever there is a song, even if they change nothing.
+    /// True while the song plays, and while it is buffering to start by itself: what pause() holds back.
+    bool underway() const { return playing() || (control_ && control_->waiting() && !control_->held()); }
+    /// Both send their event whenever there is a song, even if they change nothing. A pause holds a song that is
+    /// still buffering, and the resume lets it start from its beginning.
     void pause();
     void resume();
 

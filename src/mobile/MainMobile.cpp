@@ -86,7 +86,7 @@ void MainMobile::fitSplash()
 
 void MainMobile::deactivate()
 {
-    if (soundManager && soundManager->playing()) {
+    if (soundManager && soundManager->underway()) {
         musicWasPlaying_ = true;
         soundManager->pause();
     }

@@ -64,6 +64,28 @@ TEST_F(MusicPlayerTest, TheSameSongTogglesAndAnotherSilencesEverything)
     EXPECT_THAT(mixer.streamed, ElementsAre("assets/music/one.mp3", "two.mp3"));
 }
 
+TEST_F(MusicPlayerTest, APauseWhileTheSongBuffersHoldsItAndPickingItAgainPausesIt)
+{
+    mixer.anyStream.bufferedAfter = 1000;
+    player->play("one.mp3");
+    player->pause();
+    wait(2);
+    EXPECT_FALSE(player->playing());
+    EXPECT_TRUE(mixer.played.empty());
+    player->resume();
+    EXPECT_TRUE(player->playing());
+    EXPECT_EQ(mixer.played.at(0).start, 0);
+
+    player->play("two.mp3");
+    player->play("two.mp3");
+    wait(2);
+    EXPECT_FALSE(player->playing());
+    player->play("two.mp3");
+    EXPECT_TRUE(player->playing());
+    EXPECT_THAT(log.types(), ElementsAre("SoundEvent.START", "SoundEvent.PAUSE", "SoundEvent.START", "SoundEvent.START",
+                                         "SoundEvent.PAUSE", "SoundEvent.START"));
+}
+
 TEST_F(MusicPlayerTest, AListenerMayChangeTheSongAtItsEnd)
 {
     mixer.anyStream.length = mixer.anyFile.length = 1000;

@@ -72,6 +72,44 @@ TEST_F(SoundControlTest, APauseInTheFadeInKeepsThePlaceAndTheFadeGoesOn)
     EXPECT_THAT(log.types(), ElementsAre("SoundEvent.START", "SoundEvent.FADE_COMPLETE"));
 }
 
+TEST_F(SoundControlTest, APauseBeforeTheStartHoldsTheSoundAndAResumeStartsItFromTheBeginning)
+{
+    const auto song = stream({.bufferedAfter = 500}, {.volume = 0.3, .fadeDuration = 3});
+    song->pause();
+    wait(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(mixer.played.empty());
+    song->resume();
+    ASSERT_TRUE(song->playing());
+    EXPECT_EQ(song->position(), 0);
+    EXPECT_EQ(heard(song), 0);
+    wait(3.1);
+    EXPECT_EQ(heard(song), 0.3);
+    EXPECT_THAT(log.types(), ElementsAre("SoundEvent.START", "SoundEvent.FADE_COMPLETE"));
+
+    // Let go before it has buffered, it starts once it has.
+    const auto late = stream({.bufferedAfter = 1000});
+    late->pause();
+    wait(0.5);
+    late->resume();
+    EXPECT_FALSE(late->playing());
+    wait(0.6);
+    EXPECT_TRUE(late->playing());
+
+    // An interface sound is held past its delay; one stopped while held stays silent.
+    const auto held = SoundManager::play(click, {.delay = 0.25});
+    const auto stopped = SoundManager::play(beep);
+    held->pause();
+    stopped->pause();
+    wait(0.5);
+    stopped->stop();
+    EXPECT_EQ(mixer.timesPlayed(click.file), 0);
+    held->resume();
+    stopped->resume();
+    EXPECT_TRUE(held->playing());
+    EXPECT_EQ(mixer.timesPlayed(beep.file), 0);
+}
+
 TEST_F(SoundControlTest, AStuckPlayheadEndsTheSongButWaitingForTheBrowserDoesNot)
 {
     mixer.blocked = true;

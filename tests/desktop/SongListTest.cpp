@@ -42,6 +42,20 @@ TEST_F(SongListTest, AClickPausesResumesOrChangesTheSongAndTheEntriesFollow)
     EXPECT_EQ(pageViews("SONG_SELECTED:"), 3);
 }
 
+TEST_F(SongListTest, ASongClickedAgainWhileItBuffersIsPausedUntilTheNextClick)
+{
+    reachMainScreen();
+    machine.mixer().anyStream.bufferedAfter = 1000;
+    clickText("OPEN WINDOWS");
+    wait(0.2);
+    clickText("OPEN WINDOWS");
+    wait(2);
+    EXPECT_FALSE(music().playing() || entry(2).isPlaying());
+    clickText("OPEN WINDOWS");
+    step();
+    EXPECT_TRUE(music().playing() && entry(2).isPlaying());
+}
+
 TEST_F(SongListTest, EachSongIsFollowedByTheNextAndTheLastByTheFirst)
 {
     machine.mixer().anyStream.length = 8'000;

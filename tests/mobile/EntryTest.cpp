@@ -96,6 +96,15 @@ TEST_F(MobileEntryTest, OnlyMusicThatTheBackgroundPausedResumes)
         EXPECT_TRUE(shell().active);
         EXPECT_EQ(music().playing(), playing);
     }
+
+    // A song that is still buffering waits for the foreground too.
+    machine.mixer().anyStream.bufferedAfter = 1000;
+    music().play("buffering.mp3");
+    setForeground(false);
+    wait(2);
+    EXPECT_FALSE(music().playing());
+    setForeground(true);
+    EXPECT_TRUE(music().playing());
 }
 
 } // namespace

@@ -40,6 +40,10 @@ std::size_t SoundControl::extract(std::span<Stereo> frames, std::int64_t start)
 
 void SoundControl::play()
 {
+    if (held_) {
+        due_ = true;
+        return;
+    }
     waiting_ = false;
     if (!openChannel(start_, {fadeDuration_ > 0 ? MUTE : volume_, pan_}))
         return;
@@ -64,6 +68,8 @@ bool SoundControl::openChannel(int position, SoundTransform transform)
 
 void SoundControl::pause()
 {
+    if (waiting_)
+        held_ = true;
     if (!channel_)
         return;
     tick_.stop();
@@ -75,6 +81,11 @@ void SoundControl::pause()
 
 void SoundControl::resume()
 {
+    if (std::exchange(held_, false)) {
+        if (std::exchange(due_, false))
+            play();
+        return;
+    }
     const std::optional<SoundTransform> transform = channel_ ? channel_->transform() : pausedST_;
     if (playing_ || !transform || !openChannel(pausedPosition_, *transform))
         return;
@@ -96,7 +107,7 @@ void SoundControl::seek(int position)
 
 void SoundControl::stop(double fadeOut)
 {
-    waiting_ = false;
+    waiting_ = held_ = due_ = false;
     fadeEnd_ = 0;
     if (fadeOut > 0) {
         VolumeTween::start(channel_, 0, fadeOut, {this, &SoundControl::fadeComplete});

@@ -18,17 +18,21 @@ public:
     const SoundKey reference;
 
     bool playing() const { return playing_; }
-    /// It has yet to start, and will do so by itself.
+    /// It has yet to start, and will do so by itself unless it is held.
     bool waiting() const { return waiting_; }
+    /// Paused before its first start: it will start only when it is resumed.
+    bool held() const { return held_; }
 
     /// Takes raw frames from frame `start` on, or from where the last call left off, and says how many there were.
     std::size_t extract(std::span<Stereo> frames, std::int64_t start = -1);
     SoundTags id3() const { return tags_.value_or(SoundTags{}); }
 
-    /// The first start. Without a channel from the mixer nothing happens.
+    /// The first start. Without a channel from the mixer nothing happens; while held it waits for resume().
     virtual void play();
+    /// Before the first start it holds the sound back, so that it does not start by itself.
     void pause();
-    /// Goes on from the last pause, and with any fade that the pause cut short. Does nothing before the first play.
+    /// Goes on from the last pause, and with any fade that the pause cut short. A held sound is let go: it starts
+    /// from its beginning at once if it is ready by now, and otherwise when it is.
     void resume();
     /// Plays from that many milliseconds on, also when it was paused.
     void seek(int position);
@@ -82,6 +86,8 @@ private:
     bool overwrite_ = false;
 
     bool playing_ = false;
+    bool held_ = false;
+    bool due_ = false; ///< held when it would have started
     int pausedPosition_ = 0;
     std::optional<SoundTransform> pausedST_;
     double fadeEnd_ = 0;  ///< when the present fade reaches the volume, in the clock's seconds

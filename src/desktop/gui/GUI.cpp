@@ -66,14 +66,14 @@ void GUI::setDisabled(bool disabled)
 }
 
 /// The shell makes itself active during the intro, and a song starts by itself once it has buffered. While the
-/// visualiser is disabled, both have to wait for the page.
+/// visualiser is disabled, both have to wait for the page: a song that begins meanwhile is held.
 void GUI::stayDisabled()
 {
     if (!disabled_)
         return;
     if (!introGone_)
         Main::singleton->active = false;
-    if (MusicPlayer::singleton->playing())
+    if (MusicPlayer::singleton->underway())
         pauseMusic();
 }
 
@@ -182,7 +182,7 @@ void GUI::onPlayTrack(const NavigationEvent& event)
 
 void GUI::pauseMusic()
 {
-    wasPlaying_ = MusicPlayer::singleton->playing();
+    wasPlaying_ = MusicPlayer::singleton->underway();
     if (wasPlaying_)
         MusicPlayer::singleton->pause();
 }

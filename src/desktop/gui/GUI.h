@@ -55,7 +55,7 @@ protected:
     /// A capture view's READY rises through the GUI to the shell by itself, after this has run.
     virtual void faceReady(const CustomVoxelEvent& event);
     virtual void faceCanceled();
-    /// Pauses the music, and notes in `wasPlaying_` whether it played.
+    /// Pauses the music, and notes in `wasPlaying_` whether it played or was about to.
     void pauseMusic();
 
     virtual void onSaveToDesktop();

@@ -166,7 +166,7 @@ void Player::onMusicSelected(const MusicPlayerEvent& event)
 void Player::onPlay()
 {
     MusicPlayer& music = *MusicPlayer::singleton;
-    if (music.playing()) {
+    if (music.underway()) {
         music.pause();
         playerUi_->toggleToPause();
     } else {
