@@ -154,6 +154,19 @@ test('page: a song waits for the first click, and keeps its place over a pause',
     assert.deepEqual(blocked, ['true', 'false']);
 });
 
+test('page: a pause before the song could start holds it, and the next starts it from its beginning', LIMIT, async (t) => {
+    const { page, until, next } = await inPage(t, await serve(t, 'song.mp3', SONG), { args: [] });
+    await next(2);
+    // The key is the first gesture: sound may begin, but the song has been paused.
+    await page.focus('canvas');
+    await page.keyboard.press('P');
+    assert.ok((await next(30)).every(({ playing, ends }) => !playing && ends === 0));
+
+    await page.keyboard.press('P');
+    assert.ok((await until(({ playing }) => playing)).at(-1).position < 1000);
+    assert.ok((await until(({ position }) => position > 1000)).every(({ playing }) => playing));
+});
+
 test('page: a stream whose samples may not be read still plays and moves the bands', LIMIT, async (t) => {
     const { until, errors } = await inPage(t, await startOtherSite(t, (_, response) => response.end(SONG)));
     const reports = await until(({ mode }) => mode === EXTRACT);
