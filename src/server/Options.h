@@ -11,6 +11,7 @@ struct Options {
     std::string data;
     std::string host = "127.0.0.1";
     std::uint16_t port = 0;
+    unsigned connectionsPerAddress = 32;
     bool allowSettingsSave = false;
 };
 

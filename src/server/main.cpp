@@ -16,6 +16,10 @@ int main(int argc, char** argv)
     command.add_option("--data", options.data, "Where shared pictures are kept; made if missing")->required();
     command.add_option("--port", options.port, "The port to listen on; 0 picks a free one")->required();
     command.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+    command
+        .add_option("--connections-per-address", options.connectionsPerAddress,
+                    "The most connections that one client address may hold; 0 for no limit, as behind a proxy")
+        ->capture_default_str();
     command.add_flag("--allow-settings-save", options.allowSettingsSave,
                      "Let the tuning panel replace the settings document");
     command.failure_message(CLI::FailureMessage::help);
@@ -27,7 +31,8 @@ int main(int argc, char** argv)
     try {
         Router router(options);
         serveHttp(
-            options.host, options.port, [&](const Request& request) { return router.answer(request); },
+            options.host, options.port, options.connectionsPerAddress,
+            [&](const Request& request) { return router.answer(request); },
             [](const std::string& address) { std::cout << address << std::endl; });
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -33,8 +33,8 @@ def png(width=16, height=16, rows=None):
 
 
 class Server:
-    def __init__(self, command):
-        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
+    def __init__(self, command, **how):
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True, **how)
         self.port = int(re.fullmatch(r"http://127\.0\.0\.1:(\d+)/\n", self.process.stdout.readline())[1])
 
     def connect(self):
@@ -59,6 +59,9 @@ class Server:
         """Stores a face and returns its key."""
         return json.loads(self.post(FACE_UPLOAD, picture).body)["key"]
 
+    def open_descriptors(self):
+        return len(os.listdir(f"/proc/{self.process.pid}/fd"))
+
     def stop(self, how):
         self.process.send_signal(how)
         self.process.communicate(timeout=PATIENCE)
@@ -76,8 +79,9 @@ class ServerTest(unittest.TestCase):
     def command(self, *options, port=0):
         return [PROGRAM, "--site", self.site, "--data", self.data, "--port", str(port), *options]
 
-    def start(self, *options):
-        server = Server(self.command(*options))
+    def start(self, *options, **how):
+        """Starts another server; `how` goes to subprocess.Popen."""
+        server = Server(self.command(*options), **how)
         self.addCleanup(self.expect_clean_exit, server)
         return server
 

@@ -1,14 +1,60 @@
 import concurrent.futures
+import contextlib
 import http.client
 import os
 import queue
+import resource
 import select
 import signal
+import socket
 import threading
+import time
 
 from harness import FACE_UPLOAD, PATIENCE, ServerTest, png
 
 UPLOAD_HEADER = f"POST {FACE_UPLOAD} HTTP/1.1\r\n".encode()
+ASK = b"GET / HTTP/1.1\r\nHost: glimmora\r\n\r\n"
+GREEDY = "127.0.0.2"  # Another address of this machine, from which one client takes all it can.
+NO_SHARE = ("--connections-per-address", "0")
+
+
+def until(condition, what):
+    deadline = time.monotonic() + PATIENCE
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"After {PATIENCE} s, still not: {what}")
+        time.sleep(0.05)
+
+
+def connect_from(address, port, window=None):
+    """A connection to the server from `address`, which reads no more than `window` bytes ahead."""
+    connection = socket.socket()
+    try:
+        connection.settimeout(PATIENCE)
+        if window:
+            connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, window)
+        connection.bind((address, 0))
+        connection.connect(("127.0.0.1", port))
+    except OSError:
+        connection.close()
+        raise
+    return connection
+
+
+def closed(connections):
+    """Those of the connections that the server has closed, in their order."""
+    watch = select.poll()
+    for connection in connections:
+        watch.register(connection, select.POLLRDHUP)
+    gone = {number for number, events in watch.poll(0) if events & (select.POLLRDHUP | select.POLLHUP | select.POLLERR)}
+    return [connection for connection in connections if connection.fileno() in gone]
+
+
+def processor_time(process):
+    """Seconds of processor time that the process has used."""
+    with open(f"/proc/{process.pid}/stat") as facts:
+        fields = facts.read().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 class Robustness(ServerTest):
@@ -74,6 +120,8 @@ class Robustness(ServerTest):
         self.assertEqual(connection.recv(12), b"HTTP/1.1 100")
 
     def test_slow_clients_hold_nobody_up_and_are_dropped(self):
+        # They are many for one address, as the clients of a proxy are.
+        self.server = self.start(*NO_SHARE)
         silent = [self.send_raw(start) for start in [b"", UPLOAD_HEADER + b"Content-Length: 99\r\n\r\nabc"] * 32]
         dripping = self.send_raw(b"GET / HTTP/1.1\r\nA: ")
         self.server.upload(png())
@@ -97,3 +145,86 @@ class Robustness(ServerTest):
         with self.assertRaises(http.client.IncompleteRead):
             response.read()
         self.assertEqual(self.server.get("/").status, 200)
+
+    def test_one_address_holds_only_its_share_of_connections(self):
+        cases = [((), 32, 40), (("--connections-per-address", "3"), 3, 8), (NO_SHARE, 100, 100)]
+        for options, share, crowd_size in cases:
+            with self.subTest(options=options):
+                server = self.start(*options)
+                before = server.open_descriptors()
+                with contextlib.ExitStack() as crowd_stack:
+                    crowd = [crowd_stack.enter_context(connect_from(GREEDY, server.port)) for _ in range(crowd_size)]
+                    until(lambda: len(closed(crowd)) == crowd_size - share, "those over the share are closed")
+                    self.assertEqual(closed(crowd), crowd[share:])
+                    self.assertEqual(server.get("/").status, 200)
+                    for connection in crowd[:share]:
+                        connection.sendall(ASK)
+                        self.assertEqual(connection.recv(12), b"HTTP/1.1 200")
+                until(lambda: server.open_descriptors() == before, "the server lets go of the connections")
+                with connect_from(GREEDY, server.port) as again:
+                    again.sendall(ASK)
+                    self.assertEqual(again.recv(12), b"HTTP/1.1 200")
+
+    def test_a_connection_kept_for_later_is_soon_closed_when_nothing_comes(self):
+        newcomer = self.send_raw(b"")
+        kept = self.server.connect()
+        self.addCleanup(kept.close)
+        kept.request("GET", "/")
+        self.assertEqual(kept.getresponse().read(), b"<p>Glimmora</p>")
+        self.assertEqual(select.select([kept.sock], [], [], PATIENCE)[0], [kept.sock])
+        self.assertEqual(kept.sock.recv(1), b"")
+        self.assertEqual(select.select([newcomer], [], [], 0)[0], [], "a newcomer has longer for its first request")
+
+    def test_a_greedy_address_leaves_the_server_to_everyone_else(self):
+        """One address opens 300 downloads that read nothing and 3,000 connections that ask nothing."""
+        soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+        if hard < 4000:
+            self.skipTest(f"this needs 4,000 open files, and the system allows {hard}")
+        resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+        self.addCleanup(resource.setrlimit, resource.RLIMIT_NOFILE, (soft, hard))
+        song = self.write("site/song.mp3", b"")
+        os.truncate(song, 1 << 30)
+
+        def fewer_open_files():
+            resource.setrlimit(resource.RLIMIT_NOFILE, (1024, hard))  # The server raises that for itself.
+
+        for options, held in [((), 32), (NO_SHARE, 3300)]:
+            with self.subTest(options=options):
+                server = self.start(*options, preexec_fn=fewer_open_files)
+                before = server.open_descriptors()
+                with contextlib.ExitStack() as greedy:
+                    downloads = [greedy.enter_context(connect_from(GREEDY, server.port, 4096)) for _ in range(300)]
+                    for download in downloads:
+                        with contextlib.suppress(OSError):  # The server may have closed it already.
+                            download.sendall(b"GET /song.mp3 HTTP/1.1\r\nHost: glimmora\r\n\r\n")
+                    crowd = downloads + [greedy.enter_context(connect_from(GREEDY, server.port)) for _ in range(3000)]
+                    # All within the time that the server gives a newcomer to ask. The first to come are the
+                    # downloads, and each that the server holds has its file open too.
+                    until(
+                        lambda: len(closed(crowd)) == len(crowd) - held
+                        and server.open_descriptors() == before + held + min(held, len(downloads)),
+                        f"the server holds {held} of the connections",
+                    )
+                    start = time.monotonic()
+                    page = server.get("/")
+                    answer_time = time.monotonic() - start
+                    self.assertEqual(page.status, 200)
+                    self.assertLess(answer_time, 1)
+                    picture = png()
+                    self.assertEqual(server.get(f"/processed/{server.upload(picture)}.png").body, picture)
+                until(lambda: server.open_descriptors() == before, "the server lets go of the connections")
+
+    def test_running_out_of_descriptors_is_waited_out(self):
+        room = 16
+        hard = resource.prlimit(self.server.process.pid, resource.RLIMIT_NOFILE)[1]
+        limit = self.server.open_descriptors() + room
+        resource.prlimit(self.server.process.pid, resource.RLIMIT_NOFILE, (limit, hard))
+        with contextlib.ExitStack() as crowd:
+            for _ in range(2 * room):
+                crowd.enter_context(connect_from("127.0.0.1", self.server.port))
+            until(lambda: self.server.open_descriptors() == limit, "the server uses all its descriptors")
+            start = processor_time(self.server.process)
+            time.sleep(1)
+            self.assertLess(processor_time(self.server.process) - start, 0.25, "the server keeps trying")
+        self.assertEqual(self.server.get("/").status, 200)
+        self.assertIsNone(self.server.process.poll())

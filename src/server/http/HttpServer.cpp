@@ -16,8 +16,11 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace glimmora::server {
@@ -31,13 +34,16 @@ using asio::use_awaitable;
 using asio::ip::tcp;
 using namespace std::chrono_literals;
 
-constexpr int MAX_CONNECTIONS = 256;
+constexpr rlim_t MAX_CONNECTIONS = 10000;
+constexpr rlim_t SPARE_DESCRIPTORS = 64; ///< For what the workers open, beside the connections' own.
 constexpr int WORKER_THREADS = 8;
 constexpr std::uint32_t MAX_HEADER_BYTES = 16 << 10;
 constexpr std::uint64_t MAX_BODY_BYTES = 4 << 20;
 constexpr std::size_t PIECE_BYTES = 64 << 10;
+constexpr std::size_t FIRST_BYTES = 1 << 10;
 
 constexpr auto HEADER_TIME = 10s; ///< For a whole header, the wait for its first byte included.
+constexpr auto KEEP_TIME = 5s;    ///< For the next request on a connection that was kept open.
 constexpr auto BODY_TIME = 60s;   ///< For the whole body of a request.
 constexpr auto STALL_TIME = 10s;  ///< For any more of that body.
 constexpr auto PIECE_TIME = 60s;  ///< For the client to take one piece of a response.
@@ -47,9 +53,29 @@ constexpr auto ACCEPT_PAUSE = 50ms;
 /// What the connections share. They all run on one thread, and hand anything slow to the workers.
 struct Shared {
     const Handler& handler;
+    const unsigned perAddress;
+    const rlim_t maxConnections;
     asio::thread_pool workers{WORKER_THREADS};
-    int connections = 0;
+    rlim_t connections = 0;
+    std::map<asio::ip::address, unsigned> byAddress;
 };
+
+/// Raises the limit of open descriptors as far as allowed, and returns how many connections that leaves room for.
+rlim_t raiseDescriptorLimit()
+{
+    struct rlimit limit = {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return MAX_CONNECTIONS;
+    if (limit.rlim_cur < limit.rlim_max) {
+        const rlim_t soft = limit.rlim_cur;
+        limit.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            limit.rlim_cur = soft;
+    }
+    // A connection that sends a file holds that file's descriptor too.
+    const rlim_t room = limit.rlim_cur > 2 * SPARE_DESCRIPTORS ? (limit.rlim_cur - SPARE_DESCRIPTORS) / 2 : 1;
+    return std::min(room, MAX_CONNECTIONS);
+}
 
 awaitable<Response> runHandler(const Handler& handler, const Request& request)
 {
@@ -89,11 +115,18 @@ std::string headerOf(const Response& response, bool keepAlive)
 /// One client. A failure to send throws, which drops the connection.
 class Connection {
 public:
-    Connection(tcp::socket socket, Shared& shared) : stream_(std::move(socket)), shared_(shared)
+    Connection(tcp::socket socket, const asio::ip::address& address, Shared& shared)
+        : stream_(std::move(socket)), address_(address), shared_(shared)
     {
         ++shared_.connections;
+        ++shared_.byAddress[address_];
     }
-    ~Connection() { --shared_.connections; }
+    ~Connection()
+    {
+        --shared_.connections;
+        if (--shared_.byAddress[address_] == 0)
+            shared_.byAddress.erase(address_);
+    }
 
     static awaitable<void> run(std::unique_ptr<Connection> self)
     {
@@ -121,6 +154,7 @@ private:
         co_await send(headerOf(response, keepAlive_));
         while (request.method != "HEAD" && response.body.size() > 0)
             co_await send(response.body.take(PIECE_BYTES));
+        answered_ = true;
     }
 
     awaitable<beast::error_code> receive(Request& request)
@@ -131,6 +165,15 @@ private:
         auto& message = parser.get();
         beast::error_code fault;
 
+        if (answered_ && buffer_.size() == 0) {
+            // A client that keeps its connection for later costs little while it waits, and not for long.
+            buffer_.shrink_to_fit();
+            stream_.expires_after(KEEP_TIME);
+            buffer_.commit(co_await stream_.async_read_some(buffer_.prepare(FIRST_BYTES),
+                                                            asio::redirect_error(use_awaitable, fault)));
+            if (fault)
+                co_return http::error::end_of_stream;
+        }
         stream_.expires_after(HEADER_TIME);
         co_await http::async_read_header(stream_, buffer_, parser, asio::redirect_error(use_awaitable, fault));
         if (fault)
@@ -173,24 +216,37 @@ private:
 
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_{PIECE_BYTES};
+    const asio::ip::address address_;
     Shared& shared_;
     bool keepAlive_ = true;
+    bool answered_ = false;
 };
+
+/// Serves a newcomer, unless its address already holds as many connections as one may.
+void admit(tcp::socket socket, Shared& shared)
+{
+    beast::error_code gone;
+    const asio::ip::address address = socket.remote_endpoint(gone).address();
+    if (gone || (shared.perAddress > 0 && shared.byAddress[address] >= shared.perAddress))
+        return;
+    const auto executor = socket.get_executor();
+    auto connection = std::make_unique<Connection>(std::move(socket), address, shared);
+    asio::co_spawn(executor, Connection::run(std::move(connection)), asio::detached);
+}
 
 awaitable<void> acceptConnections(tcp::acceptor& acceptor, Shared& shared)
 {
     asio::steady_timer pause(acceptor.get_executor());
     for (;;) {
-        if (shared.connections < MAX_CONNECTIONS) {
+        if (shared.connections < shared.maxConnections) {
             beast::error_code fault;
             tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, fault));
             if (!fault) {
-                auto connection = std::make_unique<Connection>(std::move(socket), shared);
-                asio::co_spawn(acceptor.get_executor(), Connection::run(std::move(connection)), asio::detached);
+                admit(std::move(socket), shared);
                 continue;
             }
         }
-        // Full, or out of descriptors: newcomers wait in the system's queue.
+        // Full, or out of descriptors: newcomers wait in the system's queue, and nothing spins.
         pause.expires_after(ACCEPT_PAUSE);
         co_await pause.async_wait(use_awaitable);
     }
@@ -207,10 +263,10 @@ tcp::acceptor listen(asio::io_context& context, const std::string& host, const s
 
 } // namespace
 
-void serveHttp(const std::string& host, std::uint16_t port, const Handler& handler,
+void serveHttp(const std::string& host, std::uint16_t port, unsigned connectionsPerAddress, const Handler& handler,
                const std::function<void(const std::string&)>& onListening)
 {
-    Shared shared{handler};
+    Shared shared{handler, connectionsPerAddress, raiseDescriptorLimit()};
     asio::io_context context;
     tcp::acceptor acceptor = listen(context, host, std::to_string(port));
     asio::co_spawn(context, acceptConnections(acceptor, shared), asio::detached);

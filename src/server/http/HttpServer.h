@@ -13,8 +13,10 @@ namespace glimmora::server {
 using Handler = std::function<Response(const Request&)>;
 
 /// Serves HTTP/1.1 until SIGINT or SIGTERM, with every request bounded in size and time.
-/// Calls `onListening` with the server's address once it takes connections. Throws when it cannot listen.
-void serveHttp(const std::string& host, std::uint16_t port, const Handler& handler,
+/// One client address holds at most `connectionsPerAddress` connections at once, and any more are closed as they
+/// come; 0 sets no such limit. Calls `onListening` with the server's address once it takes connections.
+/// Throws when it cannot listen.
+void serveHttp(const std::string& host, std::uint16_t port, unsigned connectionsPerAddress, const Handler& handler,
                const std::function<void(const std::string& address)>& onListening);
 
 } // namespace glimmora::server
