@@ -50,6 +50,17 @@ def closed(connections):
     return [connection for connection in connections if connection.fileno() in gone]
 
 
+def queued_bytes(port):
+    """What the system holds to send on the connections of the server that listens on `port`."""
+    total = 0
+    with open("/proc/net/tcp") as table:
+        for line in list(table)[1:]:
+            local, _, state, queues = line.split()[1:5]
+            if state == "01" and int(local.rpartition(":")[2], 16) == port:
+                total += int(queues.partition(":")[0], 16)
+    return total
+
+
 def processor_time(process):
     """Seconds of processor time that the process has used."""
     with open(f"/proc/{process.pid}/stat") as facts:
@@ -212,6 +223,7 @@ class Robustness(ServerTest):
                     self.assertLess(answer_time, 1)
                     picture = png()
                     self.assertEqual(server.get(f"/processed/{server.upload(picture)}.png").body, picture)
+                    self.assertLess(queued_bytes(server.port), min(held, len(downloads)) << 18, "a quarter of a MiB each")
                 until(lambda: server.open_descriptors() == before, "the server lets go of the connections")
 
     def test_running_out_of_descriptors_is_waited_out(self):

@@ -8,6 +8,7 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -16,6 +17,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -49,6 +51,9 @@ constexpr auto STALL_TIME = 10s;  ///< For any more of that body.
 constexpr auto PIECE_TIME = 60s;  ///< For the client to take one piece of a response.
 constexpr auto LINGER_TIME = 2s;
 constexpr auto ACCEPT_PAUSE = 50ms;
+constexpr int ACCEPT_BATCH = 256;
+
+using UnsentBytes = asio::detail::socket_option::integer<IPPROTO_TCP, TCP_NOTSENT_LOWAT>;
 
 /// What the connections share. They all run on one thread, and hand anything slow to the workers.
 struct Shared {
@@ -131,6 +136,8 @@ public:
     static awaitable<void> run(std::unique_ptr<Connection> self)
     {
         self->stream_.socket().set_option(tcp::no_delay(true));
+        // The system would otherwise buffer megabytes for a client that takes nothing.
+        self->stream_.socket().set_option(UnsentBytes(PIECE_BYTES));
         while (self->keepAlive_)
             co_await self->exchange();
         co_await self->linger();
@@ -234,21 +241,29 @@ void admit(tcp::socket socket, Shared& shared)
     asio::co_spawn(executor, Connection::run(std::move(connection)), asio::detached);
 }
 
+/// Takes all who wait at each turn, however busy the other connections keep the thread.
 awaitable<void> acceptConnections(tcp::acceptor& acceptor, Shared& shared)
 {
+    acceptor.non_blocking(true);
     asio::steady_timer pause(acceptor.get_executor());
     for (;;) {
-        if (shared.connections < shared.maxConnections) {
-            beast::error_code fault;
-            tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, fault));
-            if (!fault) {
+        beast::error_code fault;
+        for (int taken = 0; !fault && taken < ACCEPT_BATCH && shared.connections < shared.maxConnections; ++taken) {
+            tcp::socket socket = acceptor.accept(fault);
+            if (!fault)
                 admit(std::move(socket), shared);
-                continue;
-            }
+            else if (fault == asio::error::connection_aborted)
+                fault = {};
         }
-        // Full, or out of descriptors: newcomers wait in the system's queue, and nothing spins.
-        pause.expires_after(ACCEPT_PAUSE);
-        co_await pause.async_wait(use_awaitable);
+        if (fault == asio::error::would_block || fault == asio::error::try_again) {
+            co_await acceptor.async_wait(tcp::acceptor::wait_read, use_awaitable);
+        } else if (!fault && shared.connections < shared.maxConnections) {
+            co_await asio::post(acceptor.get_executor(), use_awaitable); // The others' turn.
+        } else {
+            // Full, or out of descriptors: newcomers wait in the system's queue, and nothing spins.
+            pause.expires_after(ACCEPT_PAUSE);
+            co_await pause.async_wait(use_awaitable);
+        }
     }
 }
 
