@@ -223,7 +223,8 @@ class Robustness(ServerTest):
                     self.assertLess(answer_time, 1)
                     picture = png()
                     self.assertEqual(server.get(f"/processed/{server.upload(picture)}.png").body, picture)
-                    self.assertLess(queued_bytes(server.port), min(held, len(downloads)) << 18, "a quarter of a MiB each")
+                    a_quarter_mib_each = min(held, len(downloads)) << 18
+                    self.assertLess(queued_bytes(server.port), a_quarter_mib_each, "the downloads hold a lot unsent")
                 until(lambda: server.open_descriptors() == before, "the server lets go of the connections")
 
     def test_running_out_of_descriptors_is_waited_out(self):
