@@ -245,6 +245,7 @@ void admit(tcp::socket socket, Shared& shared)
 awaitable<void> acceptConnections(tcp::acceptor& acceptor, Shared& shared)
 {
     acceptor.non_blocking(true);
+    acceptor.set_option(asio::socket_base::enable_connection_aborted(true)); // Else accept waits for the next one.
     asio::steady_timer pause(acceptor.get_executor());
     for (;;) {
         beast::error_code fault;
