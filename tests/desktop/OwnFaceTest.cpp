@@ -106,5 +106,49 @@ TEST_F(OwnFaceTest, ACameraThatIsRefusedOrGoneIsNotOfferedAgain)
     }
 }
 
+TEST_F(OwnFaceTest, BackLeadsOutOfTheCameraSearchWhateverItWaitsFor)
+{
+    using Permission = ScriptedCameras::Permission;
+    using State = CameraStream::State;
+    struct Case {
+        const char* waitingFor;
+        Permission permission;
+        State state;
+        double seconds;
+    };
+    for (const Case& each : {Case{"an answer that never comes", Permission::Unanswered, State::Running, 30},
+                             Case{"a device that is still opening", Permission::Allowed, State::Opening, 5},
+                             Case{"the user, in front of a camera that works", Permission::Allowed, State::Running, 2},
+                             Case{"a camera that is barely asked for", Permission::Unanswered, State::Running, 0.4}}) {
+        SCOPED_TRACE(each.waitingFor);
+        restart();
+        ScriptedCameras& cameras = machine.cameras();
+        cameras.permission = each.permission;
+        cameras.devices = {{.name = "A", .state = each.state}, {.name = "B", .state = each.state}};
+        reachMainScreen();
+        EventLog log(gui(), CustomVoxelEvent::READY);
+        choose("USE WEBCAM");
+        wait(each.seconds);
+        const std::weak_ptr<FaceTool> tool = find<FaceTool>();
+        ASSERT_FALSE(tool.expired());
+        EXPECT_EQ(cameras.inUse, 1);
+
+        clickText("BACK");
+        wait(4);
+        expectMainScreen();
+        EXPECT_TRUE(log.empty());
+        EXPECT_TRUE(tool.expired());
+        EXPECT_EQ(cameras.inUse, 0);
+
+        // A search that went on would now try the other camera.
+        const std::size_t opened = cameras.opened.size();
+        cameras.permission = Permission::Allowed;
+        cameras.devices[0].state = State::Failed;
+        wait(15);
+        EXPECT_EQ(cameras.opened.size(), opened);
+        EXPECT_EQ(cameras.inUse, 0);
+    }
+}
+
 } // namespace
 } // namespace glimmora

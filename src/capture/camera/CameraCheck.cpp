@@ -11,9 +11,13 @@ CameraCheck::CameraCheck(std::shared_ptr<Camera> camera, Evidence evidence, Call
 
 void CameraCheck::tickCheckCamera()
 {
-    // A browser may take seconds to open a device, or ask the user again. That is not held against the camera.
-    if (camera_->opening())
+    // A browser may take seconds to open a device, or ask the user again. That is not held against the camera, but
+    // a device that never opens must not keep the search waiting for ever.
+    if (camera_->opening()) {
+        if (++openingTicks_ == openingRepeatCount_)
+            conclude(false);
         return;
+    }
 
     framesSeen_ |= camera_->currentFPS() > 0;
     // The first reading below the maximum only shows that the meter has settled.

@@ -17,6 +17,8 @@ private:
     static constexpr double defaultDelay_ = 100; ///< milliseconds
     static constexpr int defaultRepeatCount_ = 25;
     static constexpr int minTimesGood_ = 3; ///< a camera needs more good ticks than this
+    /// Ticks (10 s) that a device may spend opening, or its browser asking the user again, before it counts as failed.
+    static constexpr int openingRepeatCount_ = 100;
 
     void tickCheckCamera();
     void conclude(bool works);
@@ -25,6 +27,7 @@ private:
     Callback<bool> onVerdict_;
     Timer timer_{defaultDelay_};
     int ticks_ = 0;
+    int openingTicks_ = 0;
     int timesGood_ = 0;
     bool framesSeen_ = false;
     bool activitySeen_;

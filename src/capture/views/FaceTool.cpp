@@ -73,6 +73,9 @@ FaceTool::FaceTool(std::string_view type) : type_(type)
     buildButtons();
     source_->on(Event::COMPLETE, this, &FaceTool::pictureArrived);
     relay(*source_, Event::CANCEL);
+    // Looking for a camera may take a while, and the user may want none after all.
+    if (usesCamera())
+        back_->animateIn();
 }
 
 void FaceTool::resize(double width, double height)
@@ -103,6 +106,7 @@ void FaceTool::pictureArrived()
 {
     template_ = add<FaceTemplate>(source_->image(), usesCamera(), source_->orientation());
     if (usesCamera()) {
+        back_->animateOut(); // it comes back with CONTINUE, as the way to another shot
         instruction_->once(ContentEvent::ANIMATED_OUT, this, &FaceTool::askForAlignment);
         instruction_->animateOut();
     } else {
@@ -133,6 +137,12 @@ void FaceTool::configured()
 void FaceTool::restart()
 {
     disableButtons();
+    // Before the shot, it is the way out of the capture.
+    if (!template_) {
+        dropSource();
+        emit(Event::CANCEL);
+        return;
+    }
     template_->destroy();
     removeChild(*std::exchange(template_, nullptr));
     emit(NavigationEvent::RESTART,

@@ -10,7 +10,7 @@ namespace glimmora {
 
 /// The desktop's capture view: a webcam shot or a photo, then the eye dots. It ends with one event: CustomVoxelEvent's
 /// READY, CANCEL, or NavigationEvent's RESTART. Listen before putting it on the stage, for without a camera it cancels
-/// right then.
+/// right then. While a camera is looked for and framed, BACK is there to leave, with a CANCEL.
 class FaceTool : public Sprite, public CaptureKind {
 public:
     /// An upload opens its dialog at once, within the click that asked for it.

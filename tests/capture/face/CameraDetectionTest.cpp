@@ -38,6 +38,9 @@ TEST_F(CameraDetectionTest, ReportsOnceAndReleasesEveryDevice)
          "noSuccess",
          5,
          {0, 1}},
+        // A device that never opens is given up after ten seconds, like one that fails.
+        {{{.name = "A", .state = CameraStream::State::Opening}, {"B"}}, Permission::Allowed, "success", 10.5, {0, 1}},
+        {{{.name = "A", .state = CameraStream::State::Opening}}, Permission::Allowed, "noSuccess", 10, {0}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases.data());
@@ -51,7 +54,7 @@ TEST_F(CameraDetectionTest, ReportsOnceAndReleasesEveryDevice)
         EventLog log(*detection, RESOLVE);
         const double start = frameClock().seconds();
         detection->begin();
-        wait(8);
+        wait(12);
         ASSERT_EQ(log.count(RESOLVE), 1);
         EXPECT_EQ(log.last(RESOLVE).code, each.code);
         EXPECT_EQ(log.last(RESOLVE).camera != nullptr, each.code == "success");
@@ -94,6 +97,9 @@ TEST_F(CameraDetectionTest, APhoneTriesAllAndPrefersTheFront)
         {{{"other"}, silent("front", Front), {"back", Back}}, Permission::Allowed, "back"},
         {{silent("front", Front)}, Permission::Allowed, ""},
         {{{"front", Front}}, Permission::Unanswered, ""},
+        {{{.name = "front", .position = Front, .state = CameraStream::State::Opening}, {"back", Back}},
+         Permission::Allowed,
+         "back"},
     };
     for (const Case& each : cases) {
         ScriptedCameras& cameras = machine.cameras();
@@ -104,7 +110,7 @@ TEST_F(CameraDetectionTest, APhoneTriesAllAndPrefersTheFront)
         const auto detection = make<MobileCameraDetection>();
         EventLog log(*detection, Event::COMPLETE, Event::CANCEL);
         detection->start();
-        wait(4);
+        wait(12);
         EXPECT_THAT(log.types(), testing::ElementsAre(each.best.empty() ? "cancel" : "complete"));
         EXPECT_EQ(detection->getBestCamera() ? detection->getBestCamera()->name() : "", each.best);
         EXPECT_EQ(cameras.opened.size(), cameras.allowed() ? each.devices.size() : 0);
