@@ -75,26 +75,58 @@ test('a photo becomes a recognisable, upright face', async (t) => {
     await expectPortrait(t, page, 'page-face-from-photo');
 });
 
-test('a webcam shot does too, and the camera is released', async (t) => {
+/** A page whose camera films the portrait, and what starts the program in it and goes on to the live preview. */
+async function prepareCamera(t) {
     const video = join(temporaryFolder(t), 'camera.mjpeg');
     const args = [FAKE_CAMERA, `--use-file-for-fake-video-capture=${video}`];
     const { page, start } = await prepare(t, args, { permissions: ['camera'] });
     const frame = await recompose(page, { width: 640, height: 480, scale: 1.2, top: -15 });
     writeFileSync(video, frame.file.buffer);
-    await start();
-    await clickWhenReady(page, PLACES.webcam);
+    const toPreview = async () => {
+        await start();
+        await clickWhenReady(page, PLACES.webcam);
+        // In the mirror, the blue wall is on the left.
+        await until('the preview', async () => {
+            const [red, , blue] = (await pixelStatistics(page, { x: 410, y: 480, width: 30, height: 40 })).mean;
+            return blue > 150 && blue > red;
+        });
+    };
+    return { page, frame, toPreview };
+}
 
-    // In the mirror, the blue wall is on the left.
-    await until('the preview', async () => {
-        const [red, , blue] = (await pixelStatistics(page, { x: 410, y: 480, width: 30, height: 40 })).mean;
-        return blue > 150 && blue > red;
-    });
+test('a webcam shot does too, and the camera is released', async (t) => {
+    const { page, frame, toPreview } = await prepareCamera(t);
+    await toPreview();
     const states = () => page.evaluate(() => window.tracks.map((track) => track.readyState));
     assert.deepEqual(await states(), ['live']);
     await page.mouse.click(640, 300);
     await alignEyes(page, frame);
     assert.deepEqual(await states(), ['ended']);
     await expectPortrait(t, page, 'page-face-from-webcam');
+});
+
+test('a camera that never opens is given up, and leaves nothing open', async (t) => {
+    const { page, toPreview } = await prepareCamera(t);
+    await page.addInitScript(() => {
+        // Once the test says so, requests stay unanswered, as from a device that hangs.
+        window.stalled = 0;
+        const { getUserMedia } = MediaDevices.prototype;
+        MediaDevices.prototype.getUserMedia = function (wish) {
+            if (window.stall) return new Promise(() => ++window.stalled);
+            return getUserMedia.call(this, wish);
+        };
+    });
+    await toPreview();
+    await page.mouse.click(640, 300);
+
+    // BACK from the eye dots looks for the camera again, which no longer answers.
+    await page.evaluate(() => (window.stall = true));
+    await clickWhenReady(page, PLACES.back);
+    await page.waitForFunction(() => window.stalled > 0);
+    await hover(page, PLACES.upload);
+    await hover(page, PLACES.webcam, false);
+    const left = await page.evaluate(() => [window.stalled, window.tracks.map((track) => track.readyState)]);
+    assert.deepEqual(left, [1, ['ended']]);
 });
 
 test('after a refused camera, a photo of 24 megapixels gets through and leaves its memory free', async (t) => {
