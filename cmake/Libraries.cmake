@@ -14,4 +14,6 @@ if(EMSCRIPTEN)
 else()
     find_package(PkgConfig REQUIRED)
     find_package(Threads REQUIRED)
+    # libjpeg-turbo itself, beside SDL2_image, because only it decodes a photo at a reduced size.
+    pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 endif()

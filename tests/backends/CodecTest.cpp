@@ -2,9 +2,14 @@
 #include "backends/common/WorkApart.h"
 #include "backends/native/SdlCodec.h"
 #include "runtime/picture/PictureHeader.h"
+#include "runtime/picture/Reduction.h"
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <sys/resource.h>
 
+#include <array>
+#include <cstdio>
 #include <thread>
 
 namespace glimmora {
@@ -41,8 +46,89 @@ Codec makeCodec(Jobs& jobs)
         return Codec(jobs);
 }
 
+/// The colours of a picture's quarters, 0xRRGGBB: top left, top right, bottom left, bottom right.
+using Quarters = std::array<std::uint32_t, 4>;
+constexpr Quarters CARD{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+
+/// `Pixels` made of four flat quarters.
+Pixels quartered(int width, int height, const Quarters& colours = CARD)
+{
+    Pixels pixels{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t colour = colours[(y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)];
+            pixels.rgba.insert(pixels.rgba.end(),
+                               {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour), 255});
+        }
+    return pixels;
+}
+
+/// The head of an Exif segment with nothing but an orientation.
+Bytes exifWith(std::uint8_t orientation)
+{
+    const auto head = "Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\0\0\0\0\0\0\0\0"sv;
+    Bytes exif = toBytes(head);
+    exif[24] = orientation;
+    return exif;
+}
+
+/// A JPEG of four flat quarters, made a row at a time so that even the largest takes little memory, with an Exif
+/// orientation unless it is 0.
+Bytes quarteredJpeg(int width, int height, std::uint8_t orientation = 0)
+{
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* file = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &file, &size);
+    jpeg.image_width = static_cast<JDIMENSION>(width);
+    jpeg.image_height = static_cast<JDIMENSION>(height);
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 90, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    if (orientation != 0) {
+        const Bytes exif = exifWith(orientation);
+        jpeg_write_marker(&jpeg, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
+    }
+    const Pixels top = quartered(width, 2), bottom = quartered(width, 2, {CARD[2], CARD[3], CARD[2], CARD[3]});
+    while (jpeg.next_scanline < jpeg.image_height) {
+        auto* row = const_cast<JSAMPLE*>((jpeg.next_scanline < jpeg.image_height / 2 ? top : bottom).rgba.data());
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    Bytes bytes(file, file + size);
+    std::free(file);
+    return bytes;
+}
+
+Quarters quartersOf(const Pixels& pixels)
+{
+    Quarters colours{};
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t x = pixels.width * (1 + 2 * (i % 2)) / 4, y = pixels.height * (1 + 2 * (i / 2)) / 4;
+        const std::uint8_t* pixel = &pixels.rgba[(y * pixels.width + x) * 4];
+        // The colours are flat, and each channel is full or empty.
+        for (int channel = 0; channel < 3; ++channel)
+            colours[i] = colours[i] << 8 | (pixel[channel] > 127 ? 0xFF : 0);
+    }
+    return colours;
+}
+
+/// The most that the process has ever held, in MiB.
+long peakMebibytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
 template <class Codec>
-struct CodecTest : testing::Test {
+struct Decoding {
     Jobs jobs;
     Codec codec = makeCodec<Codec>(jobs);
 
@@ -58,6 +144,23 @@ struct CodecTest : testing::Test {
         }
         return turns;
     }
+
+    /// What `decodeToFit` answers, waiting for it as long as it takes.
+    std::optional<Pixels> decodedToFit(Bytes file, int maxSide = 2048)
+    {
+        std::optional<std::optional<Pixels>> answer;
+        const PendingPtr pending = codec.decodeToFit(std::move(file), maxSide,
+                                                     [&](std::optional<Pixels> pixels) { answer = std::move(pixels); });
+        while (!answer) {
+            jobs.run();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::move(*answer);
+    }
+};
+
+template <class Codec>
+struct CodecTest : testing::Test, Decoding<Codec> {
 };
 using Codecs = testing::Types<SdlCodec, StbCodec>;
 TYPED_TEST_SUITE(CodecTest, Codecs);
@@ -79,9 +182,32 @@ TYPED_TEST(CodecTest, ReadsAllThreeFormats)
 TYPED_TEST(CodecTest, RefusesCutFilesAndOtherFormats)
 {
     for (const Bytes& file : {this->codec.encodePng(flat(255)), this->codec.encodeJpeg(flat(255), 90)})
-        for (std::size_t size = 0; size < 44; ++size)
+        for (std::size_t size = 0; size < 44; ++size) {
             EXPECT_FALSE(this->codec.decode(ByteView(file).first(size))) << size;
+            EXPECT_FALSE(this->decodedToFit(Bytes(file.begin(), file.begin() + size))) << size;
+        }
     EXPECT_FALSE(this->codec.decode(toBytes("P6 1 1 255 abc")));
+    EXPECT_FALSE(this->decodedToFit(toBytes("P6 1 1 255 abc")));
+}
+
+TYPED_TEST(CodecTest, DecodesToFitAsStoredByTheLeastWholeFactor)
+{
+    // 1500 is reduced by 3 and 4097 by 3, so a square cut by the edge still makes a pixel.
+    const std::tuple<Bytes, int, int, int> cases[] = {
+        {this->codec.encodePng(quartered(40, 30)), 100, 40, 30},
+        {this->codec.encodePng(quartered(1500, 10)), 500, 500, 4},
+        {toBytes(GIF), 1, 1, 1},
+        {quarteredJpeg(4097, 2000, 6), 2048, 1366, 667},
+    };
+    for (const auto& [file, maxSide, width, height] : cases) {
+        const Pixels pixels = this->decodedToFit(file, maxSide).value();
+        EXPECT_EQ(pixels.width, width);
+        EXPECT_EQ(pixels.height, height);
+        ASSERT_EQ(pixels.rgba.size(), std::size_t(width) * height * 4);
+        if (width > 1) {
+            EXPECT_EQ(quartersOf(pixels), CARD) << width;
+        }
+    }
 }
 
 TYPED_TEST(CodecTest, DecodesLaterBetweenFrames)
@@ -105,6 +231,74 @@ TYPED_TEST(CodecTest, DecodesLaterBetweenFrames)
     const auto decoded = std::ranges::find_if(answers, [](const auto& answer) { return answer.has_value(); });
     ASSERT_NE(decoded, answers.end());
     EXPECT_EQ((*decoded)->rgba, flat(77).rgba);
+}
+
+TEST(FitDecodeTest, DecodesAPhonesLargestPhotosAtAReducedSize)
+{
+    Decoding<SdlCodec> test;
+    // Made before the peak is taken: a file of flat quarters takes little room however large it is.
+    const std::pair<Bytes, Pixels> cases[] = {
+        {quarteredJpeg(12000, 9000), {2000, 1500, {}}},
+        {quarteredJpeg(16384, 12288), {2048, 1536, {}}},
+        {quarteredJpeg(30000, 3000), {2000, 200, {}}},
+    };
+    const long before = peakMebibytes();
+    for (const auto& [file, expected] : cases) {
+        const Pixels pixels = test.decodedToFit(file).value();
+        EXPECT_EQ(pixels.width, expected.width);
+        EXPECT_EQ(pixels.height, expected.height);
+        EXPECT_EQ(quartersOf(pixels), CARD) << expected.width;
+    }
+    // Whole, the largest would have taken 600 MiB at the least.
+    EXPECT_LT(peakMebibytes() - before, 100);
+}
+
+TEST(FitDecodeTest, GivesJpegsAsStoredWhateverTheirOrientation)
+{
+    Decoding<SdlCodec> test;
+    for (std::uint8_t orientation = 0; orientation <= 8; ++orientation)
+        EXPECT_EQ(quartersOf(test.decodedToFit(quarteredJpeg(4300, 2100, orientation)).value()), CARD) << orientation;
+}
+
+TEST(FitDecodeTest, LeavesPicturesThatDecodedWholeAsTheyWere)
+{
+    // A photo of the size and shape that `decode` takes: smooth gradients and sharp edges.
+    Pixels photo{6000, 4000, Bytes(6000 * 4000 * 4)};
+    for (int y = 0; y < photo.height; ++y)
+        for (int x = 0; x < photo.width; ++x) {
+            std::uint8_t* pixel = &photo.rgba[(std::size_t(y) * photo.width + x) * 4];
+            pixel[0] = std::uint8_t(x / 24), pixel[1] = std::uint8_t(y / 16);
+            pixel[2] = std::uint8_t((x / 300 + y / 300) % 2 * 200), pixel[3] = 255;
+        }
+    Decoding<SdlCodec> test;
+    const Bytes file = test.codec.encodeJpeg(photo, 95);
+    const Pixels before = reducedToFit(test.codec.decode(file).value(), 2048), now = test.decodedToFit(file).value();
+    ASSERT_EQ(now.width, before.width);
+    ASSERT_EQ(now.height, before.height);
+    double total = 0;
+    for (std::size_t i = 0; i < now.rgba.size(); ++i)
+        total += std::abs(now.rgba[i] - before.rgba[i]);
+    EXPECT_LT(total / now.rgba.size(), 1.0);
+}
+
+TEST(FitDecodeTest, RefusesHostileJpegs)
+{
+    Decoding<SdlCodec> test;
+    const Bytes whole = quarteredJpeg(640, 480);
+    const std::size_t frame = asText(whole).find("\xFF\xC0"), scan = asText(whole).find("\xFF\xDA");
+
+    Bytes giant = whole; // 65535 × 65535
+    giant[frame + 5] = giant[frame + 6] = giant[frame + 7] = giant[frame + 8] = 0xFF;
+    Bytes tooMany = whole; // 16384 × 12289, just above the limit
+    tooMany[frame + 5] = 0x30, tooMany[frame + 6] = 0x01, tooMany[frame + 7] = 0x40, tooMany[frame + 8] = 0x00;
+    Bytes scrambled = whole;
+    std::fill(scrambled.begin() + static_cast<std::ptrdiff_t>(scan) + 2,
+              scrambled.begin() + static_cast<std::ptrdiff_t>(scan) + 12, 0xFF);
+    for (const Bytes& file :
+         {giant, tooMany, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(scan) + 200),
+          Bytes(whole.begin(), whole.end() - 2 - static_cast<std::ptrdiff_t>(whole.size() - scan) / 2), scrambled})
+        EXPECT_FALSE(test.decodedToFit(file)) << file.size();
+    EXPECT_TRUE(test.decodedToFit(whole));
 }
 
 TEST(PictureHeaderTest, RefusesEnormousPictures)

@@ -1,4 +1,5 @@
 #include "runtime/picture/Noise.h"
+#include "runtime/picture/Reduction.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,25 @@ TEST(Picture, ARepaintThatChangesNothingKeepsTheRevision)
     const auto first = repaint(0);
     EXPECT_EQ(repaint(0), first);
     EXPECT_NE(repaint(1), first);
+}
+
+TEST(Reduction, AveragesSquaresWithoutTheColourOfTransparentPixels)
+{
+    auto photo = std::make_shared<Picture>(5, 1, 0xFF204060);
+    photo->setPixel(1, 0, 0xFF406080);
+    photo->setPixel(3, 0, 0x00FFFFFF);
+    EXPECT_EQ(reducedToFit(photo->pixels(), 5).rgba, photo->pixels().rgba);
+
+    const Picture reduced(reducedToFit(photo->pixels(), 3));
+    EXPECT_EQ(reduced.rect(), (Rect{0, 0, 3, 1}));
+    EXPECT_EQ(reduced.pixel(0, 0), 0xFF305070);
+    EXPECT_EQ(reduced.pixel(1, 0), 0x7F204060U);
+    EXPECT_EQ(reduced.pixel(2, 0), 0xFF204060);
+
+    // Steps of two and a half: the middle pixel counts half in each, and the transparent one lends only its clearness.
+    const Picture stepped(reducedBySteps(photo->pixels(), 2, 1, 2.5));
+    EXPECT_EQ(stepped.pixel(0, 0), 0xFF2C4C6C);
+    EXPECT_EQ(stepped.pixel(1, 0), 0x99204060);
 }
 
 TEST(Noise, IsSmoothRoundMidGreyAndDiffersByChannelAndSeed)

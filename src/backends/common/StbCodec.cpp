@@ -1,6 +1,7 @@
 #include "backends/common/StbCodec.h"
 
 #include "runtime/picture/PictureHeader.h"
+#include "runtime/picture/Reduction.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -24,8 +25,11 @@ void append(void* file, void* data, int size)
 
 std::optional<Pixels> StbCodec::decode(ByteView file)
 {
-    if (!isAcceptablePicture(file))
-        return std::nullopt;
+    return isAcceptablePicture(file) ? decodeWhole(file) : std::nullopt;
+}
+
+std::optional<Pixels> StbCodec::decodeWhole(ByteView file)
+{
 
     Pixels pixels;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
@@ -42,6 +46,19 @@ PendingPtr StbCodec::decodeLater(Bytes file, Decoded answer)
 {
     // stb only reads its settings, and keeps its failure reason for each thread: any thread may decode.
     return schedule_([this, file = std::move(file)] { return decode(file); }, std::move(answer));
+}
+
+PendingPtr StbCodec::decodeToFit(Bytes file, int maxSide, Decoded answer)
+{
+    // The whole picture is held for a moment: only tests use this for pictures larger than `decode` takes.
+    return schedule_(
+        [this, file = std::move(file), maxSide]() -> std::optional<Pixels> {
+            std::optional<Pixels> whole = fittablePictureSize(file) ? decodeWhole(file) : std::nullopt;
+            if (!whole)
+                return std::nullopt;
+            return reducedToFit(std::move(*whole), maxSide);
+        },
+        std::move(answer));
 }
 
 Bytes StbCodec::encodePng(const Pixels& pixels)

@@ -14,10 +14,13 @@ public:
 
     std::optional<Pixels> decode(ByteView file) override;
     PendingPtr decodeLater(Bytes file, Decoded answer) override;
+    PendingPtr decodeToFit(Bytes file, int maxSide, Decoded answer) override;
     Bytes encodePng(const Pixels& pixels) override;
     Bytes encodeJpeg(const Pixels& pixels, int quality) override;
 
 private:
+    std::optional<Pixels> decodeWhole(ByteView file);
+
     Schedule schedule_;
 };
 

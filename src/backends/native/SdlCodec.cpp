@@ -1,7 +1,9 @@
 #include "backends/native/SdlCodec.h"
 
 #include "backends/common/WorkApart.h"
+#include "backends/native/JpegReduction.h"
 #include "runtime/picture/PictureHeader.h"
+#include "runtime/picture/Reduction.h"
 
 #include <SDL_image.h>
 
@@ -63,6 +65,22 @@ PendingPtr SdlCodec::decodeLater(Bytes file, Decoded answer)
 {
     return decodeApart(
         jobs_, AnswerAt::Finish, [this, file = std::move(file)] { return decode(file); }, std::move(answer));
+}
+
+PendingPtr SdlCodec::decodeToFit(Bytes file, int maxSide, Decoded answer)
+{
+    auto decode = [this, file = std::move(file), maxSide]() -> std::optional<Pixels> {
+        const std::optional<PictureSize> size = fittablePictureSize(file);
+        if (!size)
+            return std::nullopt;
+        if (size->format == PictureFormat::Jpeg)
+            return decodeJpegToFit(file, maxSide);
+        std::optional<Pixels> whole = this->decode(file);
+        // SDL keeps its reason for a failure for each thread, and frees it only for threads of its own.
+        SDL_TLSCleanup();
+        return whole ? std::optional(reducedToFit(std::move(*whole), maxSide)) : std::nullopt;
+    };
+    return decodeApart(jobs_, AnswerAt::Finish, std::move(decode), std::move(answer));
 }
 
 Bytes SdlCodec::encodePng(const Pixels& pixels)

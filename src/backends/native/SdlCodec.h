@@ -7,13 +7,16 @@
 
 namespace glimmora {
 
-/// libjpeg-turbo and libpng, through SDL2_image. `decodeLater` decodes on a thread of its own.
+/// libjpeg-turbo and libpng, through SDL2_image, and libjpeg-turbo alone for a JPEG that is to be reduced.
+/// `decodeLater` decodes on a thread of its own.
 class SdlCodec final : public PictureCodec {
 public:
     explicit SdlCodec(Jobs& jobs) : jobs_(jobs) {}
 
     std::optional<Pixels> decode(ByteView file) override;
     PendingPtr decodeLater(Bytes file, Decoded answer) override;
+    /// JPEGs go straight to libjpeg-turbo, which decodes them at a reduced size.
+    PendingPtr decodeToFit(Bytes file, int maxSide, Decoded answer) override;
     Bytes encodePng(const Pixels& pixels) override;
     Bytes encodeJpeg(const Pixels& pixels, int quality) override;
 

@@ -1,7 +1,6 @@
 #include "capture/sources/FaceUpload.h"
 
 #include "capture/photo/Exif.h"
-#include "capture/photo/Reduction.h"
 #include "foundation/content/Content.h"
 #include "platform/Platform.h"
 #include "runtime/core/Run.h"
@@ -13,7 +12,7 @@ namespace glimmora {
 namespace {
 
 constexpr std::size_t MAX_FILE_SIZE = 128 << 20;
-/// Plenty for the screen and for the face, and a size that every GPU takes.
+/// Plenty for the screen and for the face, and a size that every GPU takes. A larger photo is decoded smaller at once.
 constexpr int MAX_KEPT_SIDE = 2048;
 
 } // namespace
@@ -42,13 +41,21 @@ void FaceUpload::progressed(std::size_t loaded, std::size_t total)
         refuse();
 }
 
-void FaceUpload::loaded(const HttpReply& reply)
+void FaceUpload::loaded(HttpReply reply)
 {
-    const auto photo = reply.ok() ? Picture::decode(reply.body) : nullptr;
-    if (!photo)
+    if (!reply.ok())
         return refuse();
     orientation_ = exifOrientation(reply.body);
-    bmp_ = reducedToFit(photo, MAX_KEPT_SIDE);
+    pending_ = platform().codec().decodeToFit(std::move(reply.body), MAX_KEPT_SIDE,
+                                              Callback<std::optional<Pixels>>{this, &FaceUpload::decoded});
+}
+
+void FaceUpload::decoded(std::optional<Pixels> photo)
+{
+    pending_.reset();
+    if (!photo)
+        return refuse();
+    bmp_ = std::make_shared<Picture>(std::move(*photo));
     finished();
 }
 

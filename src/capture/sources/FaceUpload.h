@@ -19,7 +19,8 @@ protected:
 private:
     void picked(const std::vector<PickedFile>& files);
     void progressed(std::size_t loaded, std::size_t total);
-    void loaded(const HttpReply& reply);
+    void loaded(HttpReply reply);
+    void decoded(std::optional<Pixels> photo);
     void refuse();
 
     PendingPtr pending_;

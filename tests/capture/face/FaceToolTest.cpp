@@ -106,16 +106,26 @@ TEST_F(FaceToolTest, EveryWayOutReleasesTheCamera)
     EXPECT_FALSE(find<FaceTemplate>());
 }
 
-TEST_F(FaceToolTest, AppliesAPhotosOrientationOnce)
+TEST_F(FaceToolTest, ShowsAPhotoUprightByItsOrientationOnce)
 {
     using namespace std::string_view_literals;
     constexpr auto TURNED = "\xFF\xE1\0\x22"
                             "Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0"sv;
+    constexpr std::size_t ORIENTATION = 28;
     constexpr Rgb A = 0x000000, B = 0x404040, C = 0x808080, D = 0xC0C0C0;
-    Bytes file = machine.codec().encodeJpeg(testCard(64, 48, {B, D, A, C})->pixels(), 100);
-    file.insert(file.begin() + 2, TURNED.begin(), TURNED.end());
-    upload(file);
-    EXPECT_EQ(confirm(), (Quarters{A, B, C, D}));
+    // How each orientation stores a picture whose quarters, upright, are A, B, C and D.
+    const std::pair<std::uint8_t, Quarters> stored[] = {
+        {0, {A, B, C, D}}, {1, {A, B, C, D}}, {2, {B, A, D, C}}, {3, {D, C, B, A}}, {4, {C, D, A, B}},
+        {5, {A, C, B, D}}, {6, {B, D, A, C}}, {7, {D, B, C, A}}, {8, {C, A, D, B}},
+    };
+    for (const auto& [orientation, quarters] : stored) {
+        Bytes file = machine.codec().encodeJpeg(testCard(64, 48, quarters)->pixels(), 100);
+        Bytes exif = toBytes(TURNED);
+        exif[ORIENTATION] = orientation;
+        file.insert(file.begin() + 2, exif.begin(), exif.end());
+        upload(file);
+        EXPECT_EQ(confirm(), (Quarters{A, B, C, D})) << int(orientation);
+    }
 }
 
 TEST_F(FaceToolTest, KeepsOnlyASmallCopyOfALargePhotoAndThatNoLongerThanItself)

@@ -1,5 +1,4 @@
 #include "capture/photo/Exif.h"
-#include "capture/photo/Reduction.h"
 
 #include <gtest/gtest.h>
 
@@ -92,20 +91,6 @@ TEST(Exif, SurvivesHostileBytes)
             exifOrientation(cut);
         }
     }
-}
-
-TEST(Reduction, AveragesSquaresWithoutTheColourOfTransparentPixels)
-{
-    const auto photo = std::make_shared<Picture>(5, 1, 0xFF204060);
-    photo->setPixel(1, 0, 0xFF406080);
-    photo->setPixel(3, 0, 0x00FFFFFF);
-    EXPECT_EQ(reducedToFit(photo, 5), photo);
-
-    const auto reduced = reducedToFit(photo, 3);
-    EXPECT_EQ(reduced->rect(), (Rect{0, 0, 3, 1}));
-    EXPECT_EQ(reduced->pixel(0, 0), 0xFF305070);
-    EXPECT_EQ(reduced->pixel(1, 0), 0x7F204060U);
-    EXPECT_EQ(reduced->pixel(2, 0), 0xFF204060);
 }
 
 } // namespace

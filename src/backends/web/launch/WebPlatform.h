@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backends/common/StbCodec.h"
 #include "backends/web/WebCameras.h"
+#include "backends/web/WebCodec.h"
 #include "backends/web/WebDialogs.h"
 #include "backends/web/WebHostPage.h"
 #include "backends/web/WebLogin.h"
@@ -41,7 +41,7 @@ private:
     WebNetwork network_{files_};
     WebMixer mixer_{files_};
     /// The page has no thread to spare: a picture is decoded in a turn of its own.
-    StbCodec codec_{[this](auto decode, auto answer) {
+    WebCodec codec_{[this](auto decode, auto answer) {
         return network_.later([decode = std::move(decode), answer = std::move(answer)] { answer(decode()); });
     }};
     WebLogin login_{surface_};
