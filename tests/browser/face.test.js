@@ -22,6 +22,15 @@ function watch() {
         window.tracks.push(...media.getTracks());
         return media;
     };
+    for (const name of ['instantiate', 'instantiateStreaming']) {
+        const instantiate = WebAssembly[name];
+        WebAssembly[name] = async function (...args) {
+            const made = await instantiate.apply(this, args);
+            const exported = Object.values((made.instance ?? made).exports);
+            window.memory ??= exported.find((value) => value instanceof WebAssembly.Memory);
+            return made;
+        };
+    }
     const { grow } = WebAssembly.Memory.prototype;
     WebAssembly.Memory.prototype.grow = function (pages) {
         window.memory = this;
@@ -49,6 +58,26 @@ async function recompose(page, { width, height, scale, left = 0, top = 0 }) {
     const jpeg = await page.evaluate(draw, [readFileSync(PORTRAIT.path, 'base64'), width, height, scale, left, top]);
     const eyes = PORTRAIT.eyes.map(([x, y]) => [left + x * scale, top + y * scale]);
     return { width, height, eyes, file: { name: 'me.jpg', mimeType: 'image/jpeg', buffer: Buffer.from(jpeg, 'base64') } };
+}
+
+/** The portrait, stored turned a quarter anticlockwise in a square JPEG, with the Exif orientation that turns it back. */
+async function turnedPhoto(page, { side, scale }) {
+    const draw = async ([file, side, scale]) => {
+        const picture = await createImageBitmap(new Blob([Uint8Array.from(atob(file), (c) => c.charCodeAt(0))]));
+        const canvas = Object.assign(document.createElement('canvas'), { width: side, height: side });
+        const context = canvas.getContext('2d');
+        context.translate(0, side);
+        context.rotate(-Math.PI / 2);
+        context.drawImage(picture, 0, 0, picture.width * scale, picture.height * scale);
+        const jpeg = await new Promise((resolve) => canvas.toBlob(resolve, 'image/jpeg', 0.9));
+        return new Uint8Array(await jpeg.arrayBuffer()).reduce((text, byte) => text + String.fromCharCode(byte), '');
+    };
+    const stored = Buffer.from(await page.evaluate(draw, [readFileSync(PORTRAIT.path, 'base64'), side, scale]), 'latin1');
+    // An Exif segment whose one tag is the orientation 6: turn a quarter clockwise to show.
+    const exif = Buffer.from('FFE10022457869660000' + '49492A00080000000100' + '120103000100000006000000' + '00000000', 'hex');
+    const buffer = Buffer.concat([stored.subarray(0, 2), exif, stored.subarray(2)]);
+    const eyes = PORTRAIT.eyes.map(([x, y]) => [x * scale, y * scale]);
+    return { width: side, height: side, eyes, file: { name: 'phone.jpg', mimeType: 'image/jpeg', buffer } };
 }
 
 async function expectPortrait(t, page, name) {
@@ -151,4 +180,30 @@ test('after a refused camera, a photo of 24 megapixels gets through and leaves i
 
     await alignEyes(page, photo);
     await expectPortrait(t, page, 'page-face-from-large-photo');
+});
+
+test('a turned photo of 64 megapixels reaches the eye dots upright, in bounded memory that is freed again', async (t) => {
+    const { page, start } = await prepare(t);
+    const photo = await turnedPhoto(page, { side: 8000, scale: 13 });
+    await start();
+    await hover(page, PLACES.upload);
+
+    // The page's memory never shrinks. Each read must fit in 256 MiB more, and leave the room for the next.
+    const mebibytes = async () => page.evaluate(() => window.memory.buffer.byteLength / 2 ** 20);
+    const before = await mebibytes();
+    const read = [];
+    for (const button of [PLACES.upload, PLACES.back, PLACES.back, PLACES.back]) {
+        const started = Date.now();
+        await choosePhoto(page, photo.file, button);
+        await hover(page, PLACES.back, false);
+        await hover(page, PLACES.continue);
+        t.diagnostic(`from the pick to the eye dots: ${Date.now() - started} ms`);
+        read.push(await mebibytes());
+    }
+    t.diagnostic(`memory in MiB: ${before}, then ${read.join(', ')}; the file has ${photo.file.buffer.length >> 20} MiB`);
+    assert.ok(read[0] - before <= 256);
+    assert.ok(read.at(-1) - read[0] < photo.file.buffer.length / 2 ** 20 + 16);
+
+    await alignEyes(page, photo);
+    await expectPortrait(t, page, 'page-face-from-turned-photo');
 });
