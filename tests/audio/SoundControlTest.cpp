@@ -141,6 +141,20 @@ TEST_F(SoundControlTest, AStreamThatFailsOrIsStoppedEarlyNeverPlaysAndNeverEnds)
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("song.mp3: status 404")));
 }
 
+TEST_F(SoundControlTest, AStreamThatBreaksOffBeforeItHasBeenHeardFailsAndOneThatBreaksOffLaterEnds)
+{
+    for (const double failsAfter : {0.0, 2000.0}) {
+        const auto song = stream({.error = "no output", .failsAfter = failsAfter});
+        EventLog ends(*song, SoundEvent::END, SoundEvent::FAILED);
+        wait(3);
+        EXPECT_FALSE(song->playing());
+        ASSERT_FALSE(ends.types().empty());
+        EXPECT_EQ(ends.types().front(), failsAfter > 0 ? "SoundEvent.END" : "SoundEvent.FAILED");
+        EXPECT_EQ(ends.count(SoundEvent::END), failsAfter > 0 ? 1 : 0);
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre("Could not load the sound song.mp3: no output"));
+}
+
 TEST_F(SoundControlTest, ADamagedTagIsReadAsFarAsItGoesAndSaysWhere)
 {
     const auto song = stream({.tags = SoundTags{.title = "Amber", .damage = "the frame at byte 25 is bad"}});

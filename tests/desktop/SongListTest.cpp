@@ -6,8 +6,12 @@
 namespace glimmora {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class SongListTest : public DesktopTest {
 protected:
@@ -64,6 +68,38 @@ TEST_F(SongListTest, EachSongIsFollowedByTheNextAndTheLastByTheFirst)
     EXPECT_THAT(machine.mixer().streamed,
                 ElementsAre("assets/music/AR-Amber Mile.mp3", "assets/music/AR-Rooftop Weather.mp3",
                             "assets/music/AR-Open Windows.mp3", "assets/music/AR-Amber Mile.mp3"));
+}
+
+TEST_F(SongListTest, ASongThatFailsAsItStartsIsPassedOverAndOnceAllHaveFailedTheMusicStops)
+{
+    // As in a browser that decodes the songs and cannot put them out.
+    const SoundScript failing{.bufferedAfter = 1000, .error = "no output", .failsAfter = 0};
+    ScriptedMixer& mixer = machine.mixer();
+    mixer.anyStream.length = 8'000;
+    mixer.scripts["assets/music/AR-Rooftop Weather.mp3"] = failing;
+    reachMainScreen();
+    EventLog log(music(), SoundEvent::FAILED);
+    wait(20);
+    EXPECT_THAT(mixer.streamed, ElementsAre("assets/music/AR-Amber Mile.mp3", "assets/music/AR-Rooftop Weather.mp3",
+                                            "assets/music/AR-Open Windows.mp3", "assets/music/AR-Amber Mile.mp3",
+                                            "assets/music/AR-Open Windows.mp3"));
+    EXPECT_EQ(log.count(SoundEvent::FAILED), 1);
+
+    mixer.anyStream = failing;
+    mixer.streamed.clear();
+    gui().loadSongDatasByLifestyleName("TESSMAR");
+    wait(10);
+    EXPECT_THAT(mixer.streamed, ElementsAre("assets/music/TS-Night Ferry.mp3", "assets/music/TS-Glass Motorway.mp3",
+                                            "assets/music/TS-Afterimage.mp3"));
+    EXPECT_FALSE(music().playing() || entry(0).isPlaying());
+    EXPECT_EQ(log.count(SoundEvent::FAILED), 4);
+
+    // A click is worth another try.
+    clickText("GLASS MOTORWAY");
+    wait(5);
+    EXPECT_EQ(mixer.streamed.size(), 4u);
+    EXPECT_EQ(mixer.streamed.back(), "assets/music/TS-Glass Motorway.mp3");
+    EXPECT_THAT(takeErrors(), AllOf(SizeIs(4), Each(HasSubstr(": no output"))));
 }
 
 TEST_F(SongListTest, TheSameListChangesNothingAndAnUnknownKeyOnlyEmptiesIt)

@@ -7,6 +7,8 @@ namespace glimmora {
 namespace {
 
 constexpr double DEFAULT_BUFFER_TIME = 1000;
+/// A stream that breaks off sooner than this has not been heard: it has failed rather than ended.
+constexpr int HEARD = 1000;
 
 } // namespace
 
@@ -18,6 +20,12 @@ SoundStreamControl::SoundStreamControl(const std::string& url, const SoundVars& 
 
 void SoundStreamControl::watch()
 {
+    // As where a browser decodes a song and then cannot put it out.
+    if (playing() && channel()->state() == SoundChannel::State::Ended && position() < HEARD &&
+        sound_->load() == Sound::Load::Failed) {
+        cleanup();
+        finish(false);
+    }
     SoundControl::watch();
     if (waiting_ && !sound_->buffering()) {
         isReady_ = true;

@@ -5,7 +5,7 @@
 namespace glimmora {
 
 /// A sound from an address. It starts by itself once it has buffered, and ends if its playhead gets stuck.
-/// One that cannot be loaded never plays and never ends: it sends FAILED.
+/// One that cannot be loaded, or breaks off before it has been heard, does not end: it sends FAILED.
 class SoundStreamControl : public SoundControl {
 public:
     explicit SoundStreamControl(const std::string& url, const SoundVars& options = {});

@@ -12,6 +12,8 @@
 #include "runtime/display/InputEvents.h"
 #include "toolkit/common/Fade.h"
 
+#include <algorithm>
+
 namespace glimmora {
 
 namespace {
@@ -24,7 +26,12 @@ constexpr double ENTRY_GAP = 7;
 TrackListing::TrackListing() : player_(*MusicPlayer::singleton), separator_(addHiddenContainer(*this))
 {
     separator_->addChild(Assets::get("_TrackSelectionDottedLine").create());
+    player_.on(SoundEvent::START, this, [this] {
+        if (player_.currentSongData)
+            lastAsked_ = player_.currentSongData->url;
+    });
     player_.on(SoundEvent::END, this, &TrackListing::playNext);
+    player_.on(SoundEvent::FAILED, this, &TrackListing::skipFailed);
     everyFrame(this, &TrackListing::update);
 }
 
@@ -34,7 +41,10 @@ void TrackListing::addTrack(const TrackVO& record)
         return queue_.push_back(record);
 
     const auto entry = entries_.emplace_back(add<TrackButton>(record));
-    entry->on(MouseEvent::CLICK, this, [this, url = record.mp3URL] { emit(NavigationEvent::PLAY_TRACK, url); });
+    entry->on(MouseEvent::CLICK, this, [this, url = record.mp3URL] {
+        failed_.erase(url);
+        emit(NavigationEvent::PLAY_TRACK, url);
+    });
     entry->setY(nextY_);
     nextY_ += entry->height();
     if (entries_.size() == 1) {
@@ -48,6 +58,7 @@ void TrackListing::addTrack(const TrackVO& record)
 void TrackListing::clearAllTracks(double delay)
 {
     queue_.clear();
+    failed_.clear();
     leave(delay, &TrackListing::cleared);
 }
 
@@ -165,9 +176,33 @@ void TrackListing::update()
 
 void TrackListing::playNext()
 {
-    for (std::size_t place = 0; place < entries_.size(); ++place) {
-        if (isCurrent(*entries_[place])) {
-            emit(NavigationEvent::PLAY_TRACK, entries_[(place + 1) % entries_.size()]->trackVO.mp3URL);
+    if (player_.currentSongData)
+        playAfter(player_.currentSongData->url);
+}
+
+void TrackListing::skipFailed()
+{
+    failed_.insert(lastAsked_);
+    playAfter(lastAsked_);
+}
+
+void TrackListing::playAfter(const std::string& url)
+{
+    // While the entries leave, the songs that wait for them are the list.
+    std::vector<std::string> songs;
+    if (queue_.empty()) {
+        for (const auto& entry : entries_)
+            songs.push_back(entry->trackVO.mp3URL);
+    } else {
+        for (const TrackVO& record : queue_)
+            songs.push_back(record.mp3URL);
+    }
+
+    const auto place = static_cast<std::size_t>(std::find(songs.begin(), songs.end(), url) - songs.begin());
+    for (std::size_t step = 1; place < songs.size() && step <= songs.size(); ++step) {
+        const std::string& next = songs[(place + step) % songs.size()];
+        if (!failed_.contains(next)) {
+            emit(NavigationEvent::PLAY_TRACK, next);
             return;
         }
     }

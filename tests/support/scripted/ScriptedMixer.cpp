@@ -30,15 +30,19 @@ public:
 
     State state() const override
     {
-        if (played() + FrameClock::SLACK >= lap() * loops_ && script.stallsAt >= script.length)
+        if (brokeOff() || (played() + FrameClock::SLACK >= lap() * loops_ && script.stallsAt >= script.length))
             return State::Ended;
         return stoppedAt_ ? State::Stopped : State::Playing;
     }
 
     double position() const override
     {
+        if (brokeOff())
+            return start_ + *script.failsAfter;
         return state() == State::Ended ? script.length : std::min(start_ + withinLap(), script.stallsAt);
     }
+
+    bool brokeOff() const { return script.failsAfter && played() + FrameClock::SLACK >= *script.failsAfter; }
 
     Stereo peaks() const override
     {
@@ -79,7 +83,10 @@ public:
     {
         if (age() < std::max(script_.bufferedAfter, script_.loadedAfter))
             return Load::Running;
-        return script_.error.empty() ? Load::Complete : Load::Failed;
+        if (script_.error.empty())
+            return Load::Complete;
+        const bool brokeOff = std::ranges::any_of(channels_, &ScriptedChannel::brokeOff);
+        return !script_.failsAfter || brokeOff ? Load::Failed : Load::Running;
     }
 
     std::string error() const override { return script_.error; }
@@ -89,7 +96,7 @@ public:
 
     std::shared_ptr<SoundChannel> play(double start, int loops, SoundTransform transform) override
     {
-        if (mixer_.blocked || !playable())
+        if (mixer_.blocked || !playable() || load() == Load::Failed)
             return nullptr;
         const auto channel =
             channels_.emplace_back(std::make_shared<ScriptedChannel>(script_, start, loops, transform));
@@ -107,13 +114,13 @@ public:
 
 private:
     double age() const { return now() - madeAt_ + FrameClock::SLACK; }
-    bool playable() const { return script_.error.empty() && age() >= script_.bufferedAfter; }
+    bool playable() const { return (script_.error.empty() || script_.failsAfter) && age() >= script_.bufferedAfter; }
 
     ScriptedMixer& mixer_;
     SoundScript script_;
     PlayedSound source_;
     double madeAt_ = now();
-    std::vector<std::shared_ptr<SoundChannel>> channels_;
+    std::vector<std::shared_ptr<ScriptedChannel>> channels_;
 };
 
 } // namespace

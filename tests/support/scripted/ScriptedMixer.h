@@ -17,6 +17,9 @@ struct SoundScript {
     double loadedAfter = 0;
     /// Unless empty, the load fails with these words and nothing can be played.
     std::string error;
+    /// With an error: the load fails only once a channel has played this many milliseconds, and the channel ends
+    /// there, as in a browser that decodes a song and then cannot put it out.
+    std::optional<double> failsAfter;
     /// Where the playhead gets stuck.
     double stallsAt = NEVER;
     std::optional<SoundTags> tags;

@@ -72,8 +72,9 @@ class MediaChannel {
 
     applyVolume() {
         this.fader?.setGains(...this.gains);
-        if (this.element)
-            this.element.volume = this.fader ? 1 : Math.max(...this.gains) * Math.max(...this.graph.master.gains);
+        if (!this.element) return;
+        this.element.volume = this.fader ? 1 : Math.max(...this.gains) * Math.max(...this.graph.master.gains);
+        this.element.muted = !this.fader && this.graph.outputLost;
     }
 
     /** It is heard, but the graph knows nothing of it. */

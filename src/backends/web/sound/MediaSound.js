@@ -18,7 +18,8 @@ class MediaSound {
         this.readable = readable;
         this.heard = performance.now();
         element.onprogress = element.ontimeupdate = element.onplay = () => (this.heard = performance.now());
-        element.onloadedmetadata = () => this.readEnds();
+        // Once for the sound, though it may take a second element.
+        element.onloadedmetadata = () => (this.endsRead ??= this.readEnds());
         element.onerror = () => this.elementFailed();
         element.crossOrigin = readable ? 'anonymous' : null;
         element.preload = 'auto';
@@ -30,6 +31,7 @@ class MediaSound {
     elementFailed() {
         const { error, readyState } = this.element;
         if (!error) return;
+        if (this.cannotBeHeard()) return this.goOnUnheard();
         if (readyState > 0 || !this.readable || this.url.startsWith('blob:')) {
             this.fail(error.code === error.MEDIA_ERR_NETWORK ? 'the connection broke' :
                 'it is missing, or the browser cannot decode it');
@@ -40,6 +42,25 @@ class MediaSound {
         this.release();
         this.open(false);
         if (playing) this.channel.attach(this.element, false);
+    }
+
+    /**
+     * A browser without an output decodes a song that it plays itself and then fails with a decode error, while a
+     * muted element plays on. A song that cannot be decoded fails again when muted.
+     */
+    cannotBeHeard() {
+        const { error, muted, readyState, HAVE_METADATA } = this.element;
+        return error.code === error.MEDIA_ERR_DECODE && readyState >= HAVE_METADATA && !muted &&
+            this.playing && this.channel.element === this.element && this.channel.unreadable;
+    }
+
+    goOnUnheard() {
+        this.graph.lostOutput();
+        const channel = this.channel;
+        channel.detach();
+        this.release();
+        this.open(this.readable);
+        channel.attach(this.element, false);
     }
 
     fail(why) {

@@ -14,6 +14,7 @@ class SoundGraph {
         this.spareElements = [];
 
         this.hasRun = false;
+        this.outputLost = false;
         this.blocked = false;
         this.firstGesture = null;
         this.lastGesture = -Infinity;
@@ -36,6 +37,13 @@ class SoundGraph {
         const PATIENCE = 1500;
         return !this.running && !this.hasRun && this.firstGesture !== null &&
             performance.now() - this.firstGesture > PATIENCE;
+    }
+
+    /** The browser has failed to put out a song that it could decode: from now on songs play muted. */
+    lostOutput() {
+        if (this.outputLost) return;
+        this.outputLost = true;
+        console.warn('This browser cannot put out sound, so the songs play unheard.');
     }
 
     get ready() {
