@@ -28,7 +28,10 @@ const DOTS = [-53, 53].map((x) => [640 + x * TEMPLATE.scale, 335 - 21 * TEMPLATE
 /** Rests the pointer on a place until it shows the hand, or until it no longer does. */
 export async function hover(page, place, hand = true) {
     await page.mouse.move(...place);
-    await page.waitForFunction((hand) => (document.querySelector('canvas').style.cursor === 'pointer') === hand, hand);
+    // With no argument, for Playwright and Puppeteer take those in different places.
+    const pointing = () => document.querySelector('canvas').style.cursor === 'pointer';
+    const notPointing = () => document.querySelector('canvas').style.cursor !== 'pointer';
+    await page.waitForFunction(hand ? pointing : notPointing);
 }
 
 /** Clicks a button as soon as it takes the pointer. */

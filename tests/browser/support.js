@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -68,6 +68,12 @@ export async function startProcess(t, command, args) {
     const died = once(child, 'exit').then(() => assert.fail(`${command} ended before it listened`));
     const [line] = await Promise.race([once(createInterface(child.stdout), 'line'), died]);
     return line;
+}
+
+/** Starts an X server of its own with one screen of that size, and resolves to its display's name, such as ":3". */
+export async function startDisplay(t, { width, height }, flags = []) {
+    const screen = ['-screen', '0', `${width}x${height}x24`, ...flags];
+    return `:${await startProcess(t, 'Xvfb', ['-displayfd', '1', '-noreset', '-nolisten', 'tcp', ...screen])}`;
 }
 
 /** Starts glimmora-server on a free port with an empty data folder. `url` ends in a slash. */
@@ -156,6 +162,8 @@ export async function pinch(page, { x, y }, from, to) {
 
 /** Writes build/screens/<name>.png. */
 export function saveScreen(page, name) {
+    // Puppeteer, unlike Playwright, makes no folders.
+    mkdirSync(join(ROOT, 'build/screens'), { recursive: true });
     return page.screenshot({ path: join(ROOT, 'build/screens', `${name}.png`) });
 }
 
@@ -164,7 +172,8 @@ export function saveScreen(page, name) {
  * `mean` red, green and blue, and the share of its pixels that are `lit`.
  */
 export async function pixelStatistics(page, clip) {
-    const png = (await page.screenshot({ clip })).toString('base64');
+    // Playwright gives a Buffer, and Puppeteer bytes.
+    const png = Buffer.from(await page.screenshot({ clip })).toString('base64');
     return page.evaluate(async (png) => {
         const LIT = 48;
         const picture = await createImageBitmap(new Blob([Uint8Array.from(atob(png), (c) => c.charCodeAt(0))]));

@@ -9,7 +9,7 @@ import {
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { promisify } from 'node:util';
-import { ROOT, atEnd, startProcess, temporaryFolder, toneFile, until } from './support.js';
+import { ROOT, atEnd, startDisplay, startProcess, temporaryFolder, toneFile, until } from './support.js';
 
 const SCREEN = { width: 1280, height: 720 };
 /** Full screen takes a window manager. This one puts windows in the corner, without a frame, and binds no keys. */
@@ -72,11 +72,10 @@ export async function visitWindow(t, site, size, { build = 'glimmora', songSecon
 
     const screenFile = join(folder, 'Xvfb_screen0');
     atEnd(t, () => until('the end of Xvfb', () => !existsSync(screenFile)));
-    const screen = ['-screen', '0', `${SCREEN.width}x${SCREEN.height}x24`, '-fbdir', folder];
-    const display = await startProcess(t, 'Xvfb', ['-displayfd', '1', '-noreset', '-nolisten', 'tcp', ...screen]);
+    const display = await startDisplay(t, SCREEN, ['-fbdir', folder]);
     const recording = join(folder, 'sound.raw');
     const env = {
-        ...process.env, DISPLAY: `:${display}`, HOME: folder, PATH: [tools ?? [], process.env.PATH].flat().join(':'),
+        ...process.env, DISPLAY: display, HOME: folder, PATH: [tools ?? [], process.env.PATH].flat().join(':'),
         SDL_VIDEODRIVER: 'x11', SDL_AUDIODRIVER: 'disk', SDL_DISKAUDIOFILE: recording,
     };
     const run = (command, args, stdio) => {
