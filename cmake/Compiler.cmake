@@ -24,7 +24,16 @@ else()
     endif()
 endif()
 
-if(GLIMMORA_TESTS OR GLIMMORA_FUZZ)
+if(GLIMMORA_THREADS)
+    # AddressSanitizer cannot be combined with this one, which has a preset of its own.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        # GCC warns that this sanitizer does not follow fences, which Boost.Asio uses; its handlers run between frames.
+        add_compile_options(-Wno-tsan)
+    endif()
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=thread)
+elseif(GLIMMORA_TESTS OR GLIMMORA_FUZZ)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
