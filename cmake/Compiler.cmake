@@ -25,12 +25,9 @@ else()
 endif()
 
 if(GLIMMORA_THREADS)
-    # AddressSanitizer cannot be combined with this one, which has a preset of its own.
+    # AddressSanitizer cannot be combined with this one, which has a preset of its own. That preset builds with Clang,
+    # for GCC 12 does not check a structure that is read to be passed by value, such as a sound's transform.
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-        # GCC warns that this sanitizer does not follow fences, which Boost.Asio uses; its handlers run between frames.
-        add_compile_options(-Wno-tsan)
-    endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=thread)
 elseif(GLIMMORA_TESTS OR GLIMMORA_FUZZ)
