@@ -21,6 +21,10 @@ else()
         # GCC 12 reports overlapping copies in ordinary string concatenation, and takes a source file that is compiled
         # with the rest of its folder for a header.
         add_compile_options(-Wno-restrict -Wno-subobject-linkage)
+    else()
+        # A precompiled header that holds the time of its making differs every time, and the compiler cache then misses
+        # every file that uses it.
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     endif()
 endif()
 
