@@ -47,6 +47,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
+    # The cache is left to refuse a result whose headers changed while it was compiled: it would keep that result under
+    # the new headers, and hand every later build an object of the old layout.
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 "${CCACHE}")
+        CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 "${CCACHE}")
 endif()
