@@ -6,6 +6,14 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\n";
 }
 
+// This compiler's sanitizer follows the thread-local blocks of loaded libraries through __tls_get_addr, and with this
+// C library it may record a block at a nonsense address for the GL driver's, which then crashes the leak check as it
+// reads it. Untraced, those blocks are ordinary allocations, reached from each thread's own thread-local area.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 namespace glimmora {
 
 AppTest::~AppTest()
