@@ -86,14 +86,25 @@ TEST_F(OwnFaceTest, BackReplacesTheToolByANewOne)
     EXPECT_FALSE(music().playing());
 }
 
-TEST_F(OwnFaceTest, ACameraThatIsRefusedOrGoneIsNotOfferedAgain)
+TEST_F(OwnFaceTest, ACameraThatIsRefusedGoneOrUselessIsNotOfferedAgain)
 {
-    for (const bool unplugged : {false, true}) {
+    using Device = ScriptedCameras::Device;
+    using Permission = ScriptedCameras::Permission;
+    struct Case {
+        const char* search;
+        Permission permission;
+        std::vector<Device> devices; // what is plugged in once the menus are built
+    };
+    const Device silent{.frame = std::nullopt}, opening{.state = CameraStream::State::Opening};
+    for (const Case& each :
+         {Case{"refused", Permission::Refused, {Device{}}}, Case{"unplugged", Permission::Refused, {}},
+          Case{"silent", Permission::Allowed, {silent}}, Case{"never opens", Permission::Allowed, {opening}}}) {
+        SCOPED_TRACE(each.search);
         restart();
-        machine.cameras().permission = ScriptedCameras::Permission::Refused;
+        machine.cameras().permission = each.permission;
+        machine.cameras().devices = {Device{}};
         reachMainScreen();
-        if (unplugged)
-            machine.cameras().devices.clear();
+        machine.cameras().devices = each.devices;
         choose("USE WEBCAM");
         ASSERT_TRUE(waitUntil([] { return !find<FaceTool>(); }));
         wait(3);
@@ -136,6 +147,7 @@ TEST_F(OwnFaceTest, BackLeadsOutOfTheCameraSearchWhateverItWaitsFor)
         clickText("BACK");
         wait(4);
         expectMainScreen();
+        EXPECT_TRUE(shows("USE WEBCAM")) << "leaving is no failure of the camera";
         EXPECT_TRUE(log.empty());
         EXPECT_TRUE(tool.expired());
         EXPECT_EQ(cameras.inUse, 0);
@@ -146,6 +158,21 @@ TEST_F(OwnFaceTest, BackLeadsOutOfTheCameraSearchWhateverItWaitsFor)
         cameras.devices[0].state = State::Failed;
         wait(15);
         EXPECT_EQ(cameras.opened.size(), opened);
+        EXPECT_EQ(cameras.inUse, 0);
+
+        // Another lifestyle's menu offers the webcam too, and a second search makes the face.
+        cameras.devices[0].state = State::Running;
+        pick(2);
+        wait(2);
+        EXPECT_TRUE(shows("UPLOAD A PICTURE") && shows("USE WEBCAM"));
+        choose("USE WEBCAM");
+        wait(7);
+        click({stage().stageWidth() / 2, stage().stageHeight() / 3});
+        wait(2);
+        clickText("CONTINUE");
+        wait(4.5);
+        EXPECT_EQ(log.count(CustomVoxelEvent::READY), 1);
+        EXPECT_TRUE(shows("TAKE A SNAPSHOT"));
         EXPECT_EQ(cameras.inUse, 0);
     }
 }

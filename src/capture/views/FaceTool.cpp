@@ -140,6 +140,7 @@ void FaceTool::restart()
     // Before the shot, it is the way out of the capture.
     if (!template_) {
         dropSource();
+        leftByBack_ = true;
         emit(Event::CANCEL);
         return;
     }

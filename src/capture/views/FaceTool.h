@@ -17,6 +17,8 @@ public:
     explicit FaceTool(std::string_view type = CAMERA);
 
     const std::string& type() const { return type_; }
+    /// After a CANCEL: whether it came from BACK, rather than from a source that could not deliver.
+    bool leftByBack() const { return leftByBack_; }
     void resize(double width, double height);
 
 private:
@@ -32,6 +34,7 @@ private:
     void layOut();
 
     std::string type_;
+    bool leftByBack_ = false;
     std::shared_ptr<Face> source_;
     std::shared_ptr<FaceTemplate> template_;
     std::shared_ptr<DisplacementGlitchEffect> instruction_;

@@ -69,7 +69,8 @@ void GUI::faceReady(const CustomVoxelEvent& event)
 
 void GUI::faceCanceled()
 {
-    if (face_->type() == FaceTool::CAMERA)
+    // A camera that could not be had is not offered again; one the user turned away from is.
+    if (face_->type() == FaceTool::CAMERA && !face_->leftByBack())
         guiLayer_->removeCamera();
     guiLayer_->setIsCustomFaceMode(false);
     removeFace();
