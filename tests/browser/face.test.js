@@ -104,15 +104,14 @@ test('a photo becomes a recognisable, upright face', async (t) => {
     await expectPortrait(t, page, 'page-face-from-photo');
 });
 
-/** A page whose camera films the portrait, and what starts the program in it and goes on to the live preview. */
+/** A page whose camera films the portrait, and what opens its live preview: from the capture menu, or from the start. */
 async function prepareCamera(t) {
     const video = join(temporaryFolder(t), 'camera.mjpeg');
     const args = [FAKE_CAMERA, `--use-file-for-fake-video-capture=${video}`];
     const { page, start } = await prepare(t, args, { permissions: ['camera'] });
     const frame = await recompose(page, { width: 640, height: 480, scale: 1.2, top: -15 });
     writeFileSync(video, frame.file.buffer);
-    const toPreview = async () => {
-        await start();
+    const preview = async () => {
         await clickWhenReady(page, PLACES.webcam);
         // In the mirror, the blue wall is on the left.
         await until('the preview', async () => {
@@ -120,17 +119,28 @@ async function prepareCamera(t) {
             return blue > 150 && blue > red;
         });
     };
-    return { page, frame, toPreview };
+    const toPreview = async () => {
+        await start();
+        await preview();
+    };
+    return { page, frame, toPreview, preview };
 }
 
-test('a webcam shot does too, and the camera is released', async (t) => {
-    const { page, frame, toPreview } = await prepareCamera(t);
+test('a webcam shot does too, also after leaving the preview by BACK, and the camera is released', async (t) => {
+    const { page, frame, toPreview, preview } = await prepareCamera(t);
     await toPreview();
     const states = () => page.evaluate(() => window.tracks.map((track) => track.readyState));
     assert.deepEqual(await states(), ['live']);
+
+    // The webcam is still offered in the menu that comes back.
+    await clickWhenReady(page, PLACES.back);
+    await hover(page, PLACES.upload);
+    await preview();
+    assert.deepEqual(await states(), ['ended', 'live']);
+
     await page.mouse.click(640, 300);
     await alignEyes(page, frame);
-    assert.deepEqual(await states(), ['ended']);
+    assert.deepEqual(await states(), ['ended', 'ended']);
     await expectPortrait(t, page, 'page-face-from-webcam');
 });
 
