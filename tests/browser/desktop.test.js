@@ -1,11 +1,13 @@
 // The desktop build from its first frame on, in the product page and in the window.
 
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { extname, join } from 'node:path';
 import { test } from 'node:test';
-import { ROOT, loseAndRestoreContext, saveScreen, toneFile, until } from './support.js';
-import { blue, copySite, orange, red, untilFace, visitPage, yellow } from './visit.js';
+import {
+    AUTOPLAY, ROOT, loseAndRestoreContext, newPage, saveScreen, startOtherSite, toneFile, until,
+} from './support.js';
+import { blue, copySite, orange, red, untilFace, visitPage, watchSongs, yellow } from './visit.js';
 import { visitWindow } from './window.js';
 
 const SIZE = { width: 800, height: 500 };
@@ -130,4 +132,36 @@ test('page: where sound is blocked it asks for one click, which starts the song'
     await Promise.all([said('free'), visit.click(SIZE.width / 2, SIZE.height - 65)]);
     await untilShown(visit, ARVELLO);
     assert.ok(await page.getByRole('button', { name: 'Click for sound' }).isHidden());
+});
+
+test('page: where the songs may not be read, one that cannot be decoded fails, and the next is heard', async (t) => {
+    // The first song turns, three seconds in, into one of another sample rate, which the browser refuses to decode.
+    const damage = readFileSync('/usr/share/games/asc/music/machine_wars.mp3').subarray(0, 30_000);
+    const types = { '.js': 'text/javascript', '.wasm': 'application/wasm' };
+    // The site lets other sites read all but its songs.
+    const site = await startOtherSite(t, (request, response) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://site').pathname);
+        const where = join(ROOT, 'build/site', path);
+        if (!existsSync(where)) return response.writeHead(404).end();
+        const file = readFileSync(where);
+        if (!path.startsWith('/assets/music/')) response.setHeader('Access-Control-Allow-Origin', '*');
+        response.setHeader('Content-Type', types[extname(path)] ?? 'application/octet-stream');
+        response.end(path.endsWith(ARVELLO.song) ? Buffer.concat([damage, file]) : file);
+    });
+    const html = `<link rel="icon" href="data:,"><body style="margin: 0"><div id="stage" style="height: 100vh"></div>
+        <script src="${site}glimmora.js"></script><script>Glimmora.mount(stage);</script>`;
+    const host = await startOtherSite(t, (_, response) => response.setHeader('Content-Type', 'text/html').end(html));
+    const page = await newPage(t, { args: [AUTOPLAY], viewport: SIZE, deviceScaleFactor: 0.5 });
+    const said = [];
+    page.on('console', (message) => said.push(message.text()));
+    await page.addInitScript(watchSongs);
+    await page.goto(host);
+
+    // The list goes on to its second song.
+    await untilSong({ song: () => page.evaluate(() => window.soundingSong()) }, SHORT_SONG);
+    assert.equal(await page.evaluate(() => window.soundingElement().muted), false);
+    assert.deepEqual(said.filter((line) => line.includes('cannot put out sound')), []);
+    const failures = page.errors.splice(0).filter((line) => !/CORS|ERR_FAILED/.test(line));
+    const failed = `Could not load the sound assets/music/${ARVELLO.song}: `;
+    assert.deepEqual(failures, [`${failed}it is missing, or the browser cannot decode it`]);
 });

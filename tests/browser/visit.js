@@ -39,8 +39,9 @@ export function watchSongs() {
         elements.add(this);
         return play.call(this);
     };
+    window.soundingElement = () => [...elements].find(({ paused, currentTime }) => !paused && currentTime > 0);
     window.soundingSong = () => {
-        const element = [...elements].find(({ paused, currentTime }) => !paused && currentTime > 0);
+        const element = window.soundingElement();
         return element ? decodeURIComponent(element.src.split('/').at(-1)) : null;
     };
 }

@@ -9,9 +9,10 @@ class MediaChannel {
         graph.channels.add(this);
     }
 
-    attach(element, readable) {
+    attach(element, readable, muted = false) {
         this.detach();
         this.element = element;
+        this.muted = muted;
         if (readable && !this.graph.deviceless) {
             element.node ??= this.graph.context.createMediaElementSource(element);
             this.fader = new SoundFader(this.graph.context, this.graph.master.input);
@@ -74,7 +75,7 @@ class MediaChannel {
         this.fader?.setGains(...this.gains);
         if (!this.element) return;
         this.element.volume = this.fader ? 1 : Math.max(...this.gains) * Math.max(...this.graph.master.gains);
-        this.element.muted = !this.fader && this.graph.outputLost;
+        this.element.muted = !this.fader && (this.muted || this.graph.outputLost);
     }
 
     /** It is heard, but the graph knows nothing of it. */

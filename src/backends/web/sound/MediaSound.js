@@ -6,6 +6,8 @@ class MediaSound {
         this.bufferTime = bufferTime;
         this.sizes = [headSize, tailSize];
         this.error = '';
+        /** Where, in seconds, the song failed as it was put out, if it has. */
+        this.unheardAt = Infinity;
         this.closing = new AbortController();
         this.ownsUrl = source instanceof Blob;
         this.url = this.ownsUrl ? URL.createObjectURL(source) : source;
@@ -17,7 +19,7 @@ class MediaSound {
         const element = (this.element = (readable && this.graph.spareElements.pop()) || new Audio());
         this.readable = readable;
         this.heard = performance.now();
-        element.onprogress = element.ontimeupdate = element.onplay = () => (this.heard = performance.now());
+        element.onprogress = element.ontimeupdate = element.onplay = () => this.hear();
         // Once for the sound, though it may take a second element.
         element.onloadedmetadata = () => (this.endsRead ??= this.readEnds());
         element.onerror = () => this.elementFailed();
@@ -26,6 +28,15 @@ class MediaSound {
         if (!this.url) return this.fail('the address is not allowed');
         element.src = this.url;
         element.load();
+    }
+
+    hear() {
+        // A muted retry that plays on well past that place shows that the browser has no output. One that cannot be
+        // decoded fails again, but may get further first, for an element decodes some seconds ahead of what it plays.
+        const PLAYED_ON = 3;
+        this.heard = performance.now();
+        const { muted, currentTime } = this.element;
+        if (muted && currentTime > this.unheardAt + PLAYED_ON) this.graph.lostOutput();
     }
 
     elementFailed() {
@@ -54,13 +65,14 @@ class MediaSound {
             this.playing && this.channel.element === this.element && this.channel.unreadable;
     }
 
+    /** The song is tried again muted, and only if that plays on is the page taken as one without an output. */
     goOnUnheard() {
-        this.graph.lostOutput();
+        this.unheardAt = this.element.currentTime;
         const channel = this.channel;
         channel.detach();
         this.release();
         this.open(this.readable);
-        channel.attach(this.element, false);
+        channel.attach(this.element, false, true);
     }
 
     fail(why) {
