@@ -111,10 +111,19 @@ test('firefox: without a sound server the song plays on unheard, and the face mo
     // Where the sound prompt would be: the browser lets sound out at a click.
     await page.mouse.click(SIZE.width / 2, SIZE.height - 65);
     await untilFace(colour(page), SIZE, red);
+    await until('the song, muted', () => page.evaluate(() => window.soundingElement()?.muted));
     const asked = page.songs.length;
-    for (let look = 0; look < 5; ++look) {
+    const look = async () => ({
+        played: await page.evaluate(() => window.soundingElement()?.currentTime ?? 0),
+        face: await pixelStatistics(page, face),
+    });
+    for (let second = 1, before = await look(); second <= 5; ++second) {
         await sleep(1000);
-        assert.ok((await pixelStatistics(page, face)).lit > 0.05, `the face is dark after ${look + 1} s`);
+        const now = await look();
+        assert.ok(now.face.lit > 0.05, `the face is dark after ${second} s`);
+        assert.notDeepEqual(now.face.mean, before.face.mean, `the face stood still after ${second} s`);
+        assert.ok(now.played - before.played > 0.5, `the song stood still after ${second} s`);
+        before = now;
     }
     await saveScreen(page, 'desktop-firefox-unheard');
     assert.equal(page.songs.length, asked, 'the song was asked for again');
