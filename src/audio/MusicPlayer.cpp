@@ -91,7 +91,9 @@ void MusicPlayer::pause()
 {
     if (!control_)
         return;
-    control_->pause();
+    // A song that has ended keeps its channel, whose end would become the place to go on from.
+    if (underway())
+        control_->pause();
     emit(SoundEvent::PAUSE, control_);
 }
 

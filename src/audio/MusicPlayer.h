@@ -33,7 +33,8 @@ public:
     /// True while the song plays, and while it is buffering to start by itself: what pause() holds back.
     bool underway() const { return playing() || (control_ && control_->waiting() && !control_->held()); }
     /// Both send their event whenever there is a song, even if they change nothing. A pause holds a song that is
-    /// still buffering, and the resume lets it start from its beginning.
+    /// still buffering, and the resume lets it start from its beginning. A pause leaves a song that neither plays nor
+    /// buffers as it is, so that one which has ended plays again from its beginning.
     void pause();
     void resume();
 

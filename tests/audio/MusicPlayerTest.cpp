@@ -86,6 +86,24 @@ TEST_F(MusicPlayerTest, APauseWhileTheSongBuffersHoldsItAndPickingItAgainPausesI
                                          "SoundEvent.PAUSE", "SoundEvent.START"));
 }
 
+TEST_F(MusicPlayerTest, ASongPausedAfterItsEndPlaysAgainFromItsBeginning)
+{
+    mixer.anyStream.length = 1000;
+    player->play("one.mp3");
+    wait(2);
+    player->pause();
+    player->play("one.mp3");
+    wait(0.5);
+    EXPECT_TRUE(player->playing());
+    EXPECT_EQ(mixer.played.back().start, 0);
+
+    player->pause();
+    player->resume();
+    wait(0.2);
+    EXPECT_TRUE(player->playing());
+    EXPECT_NEAR(mixer.played.back().start, 500, 50);
+}
+
 TEST_F(MusicPlayerTest, AListenerMayChangeTheSongAtItsEnd)
 {
     mixer.anyStream.length = mixer.anyFile.length = 1000;

@@ -77,6 +77,22 @@ TEST_F(TrackListTest, TheFooterStepsAndPausesOnceARowHasBeenTapped)
     EXPECT_TRUE(music->playing() && button->isPlaying());
 }
 
+TEST_F(TrackListTest, ATrackThatHasEndedPlaysFromItsBeginningAfterAVisitToTheChooser)
+{
+    network.reply(POPULAR, tracks("Hit", 2));
+    machine.mixer().anyStream.length = 8000;
+    connect();
+    playRow("HIT 1");
+    wait(9);
+    player->switchPlayer();
+    wait(1);
+    tap(findText("SOUNDCLOUD"));
+    wait(1);
+    playRow("HIT 1");
+    EXPECT_TRUE(music->playing() && find<PlayPauseBtn>()->isPlaying());
+    EXPECT_EQ(machine.mixer().played.back().start, 0);
+}
+
 TEST_F(TrackListTest, ATrackThatFailsToLoadSaysSoAndCanBeTriedAgain)
 {
     network.reply(POPULAR, tracks("Hit", 2));
