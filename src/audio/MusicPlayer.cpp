@@ -60,6 +60,7 @@ void MusicPlayer::playFromBytes(std::shared_ptr<const Bytes> file)
 void MusicPlayer::dropSong()
 {
     onUpdate_ = {};
+    failedInPause_.reset();
     if (control_)
         control_->stop();
 }
@@ -67,6 +68,7 @@ void MusicPlayer::dropSong()
 void MusicPlayer::takeUp(std::shared_ptr<SoundControl> control)
 {
     control_ = std::move(control);
+    paused_ = false;
     relay(*control_, SoundEvent::END);
     control_->on(SoundEvent::FAILED, this, &MusicPlayer::onFailed);
     control_->on(SoundEvent::PROGRESS, this, [this](const SoundEvent& event) { onUpdate_(event); });
@@ -77,6 +79,10 @@ void MusicPlayer::onFailed(const SoundEvent& event)
 {
     dropSong();
     control_.reset();
+    if (paused_) {
+        failedInPause_.emplace(event);
+        return;
+    }
     currentSongData.reset();
     dispatchEvent(event);
 }
@@ -92,13 +98,21 @@ void MusicPlayer::pause()
     if (!control_)
         return;
     // A song that has ended keeps its channel, whose end would become the place to go on from.
-    if (underway())
+    if (underway()) {
         control_->pause();
+        paused_ = true;
+    }
     emit(SoundEvent::PAUSE, control_);
 }
 
 void MusicPlayer::resume()
 {
+    paused_ = false;
+    if (auto failure = std::exchange(failedInPause_, std::nullopt)) {
+        currentSongData.reset();
+        dispatchEvent(*failure);
+        return;
+    }
     if (!control_)
         return;
     control_->resume();

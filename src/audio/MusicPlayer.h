@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/analysis/BandAnalyser.h"
+#include "audio/sound/SoundEvent.h"
 #include "foundation/records/SongData.h"
 #include "runtime/core/Run.h"
 #include "runtime/display/Sprite.h"
@@ -14,7 +15,8 @@ public:
     /// The songs' addresses take their folder from GlobalSettings::musicPath at each change, not from `musicPath`.
     explicit MusicPlayer(const std::string& musicPath = {}, const std::string& analyzerMode = {});
 
-    /// None before the first song, and after one that has failed, so that asking for that again loads it afresh.
+    /// None before the first song, and after one that has failed, so that asking for that again loads it afresh. One
+    /// that fails while paused stays until it is resumed.
     std::shared_ptr<const SongData> currentSongData;
 
     /// Silences everything and streams that song; if it is the current one, pauses or resumes it.
@@ -36,6 +38,7 @@ public:
     /// still buffering, and the resume lets it start from its beginning. A pause leaves a song that neither plays nor
     /// buffers as it is, so that one which has ended plays again from its beginning.
     void pause();
+    /// A song that failed while paused sends its FAILED only now, so that nothing moves on against the pause.
     void resume();
 
     /// One step of the analysis.
@@ -50,6 +53,8 @@ private:
     void drawWaveform();
 
     std::shared_ptr<SoundControl> control_;
+    bool paused_ = false; ///< the current song has been paused, and not resumed since
+    std::optional<SoundEvent> failedInPause_;
     Callback<const SoundEvent&> onUpdate_;
     std::optional<Bytes> sampleBytes_;
     std::shared_ptr<Sprite> waveform_;

@@ -102,6 +102,40 @@ TEST_F(SongListTest, ASongThatFailsAsItStartsIsPassedOverAndOnceAllHaveFailedThe
     EXPECT_THAT(takeErrors(), AllOf(SizeIs(4), Each(HasSubstr(": no output"))));
 }
 
+TEST_F(SongListTest, ASongThatFailsWhilePausedKeepsTheMusicStoppedUntilItIsResumed)
+{
+    struct Way {
+        const char* name;
+        std::function<void()> pause, resume;
+    };
+    const Way ways[] = {
+        {"a second click", [this] { clickText("ROOFTOP WEATHER"); }, [this] { clickText("ROOFTOP WEATHER"); }},
+        {"the face tool", [this] { choose("UPLOAD A PICTURE"); }, [this] { machine.dialogs().pick({}); }},
+        {"the page", [this] { machine.page->invoke("disableVisualizer"); },
+         [this] { machine.page->invoke("enableVisualizer"); }},
+    };
+    ScriptedMixer& mixer = machine.mixer();
+    mixer.scripts["assets/music/AR-Rooftop Weather.mp3"] = {.bufferedAfter = 3000, .error = "status 503"};
+    machine.page.emplace();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        restart();
+        reachMainScreen();
+        clickText("ROOFTOP WEATHER");
+        wait(0.2);
+        way.pause();
+        wait(6);
+        EXPECT_EQ(mixer.streamed.back(), "assets/music/AR-Rooftop Weather.mp3");
+        EXPECT_FALSE(music().playing());
+
+        way.resume();
+        wait(1);
+        EXPECT_EQ(mixer.streamed.back(), "assets/music/AR-Open Windows.mp3");
+        EXPECT_TRUE(music().playing());
+    }
+    EXPECT_THAT(takeErrors(), AllOf(SizeIs(3), Each(HasSubstr(": status 503"))));
+}
+
 TEST_F(SongListTest, TheSameListChangesNothingAndAnUnknownKeyOnlyEmptiesIt)
 {
     reachMainScreen();

@@ -3,6 +3,7 @@
 #include "mobile/MobileTest.h"
 #include "mobile/intro/IntroMobile.h"
 #include "mobile/menu/MenuMobile.h"
+#include "support/EventLog.h"
 
 namespace glimmora {
 namespace {
@@ -105,6 +106,17 @@ TEST_F(MobileEntryTest, OnlyMusicThatTheBackgroundPausedResumes)
     EXPECT_FALSE(music().playing());
     setForeground(true);
     EXPECT_TRUE(music().playing());
+
+    // One that fails meanwhile is told of on the way back, and not before.
+    machine.mixer().anyStream.error = "status 503";
+    EventLog failures(music(), SoundEvent::FAILED);
+    music().play("failing.mp3");
+    setForeground(false);
+    wait(2);
+    EXPECT_EQ(failures.count(SoundEvent::FAILED), 0);
+    setForeground(true);
+    EXPECT_EQ(failures.count(SoundEvent::FAILED), 1);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("failing.mp3: status 503")));
 }
 
 } // namespace
