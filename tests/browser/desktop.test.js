@@ -165,3 +165,37 @@ test('page: where the songs may not be read, one that cannot be decoded fails, a
     const failed = `Could not load the sound assets/music/${ARVELLO.song}: `;
     assert.deepEqual(failures, [`${failed}it is missing, or the browser cannot decode it`]);
 });
+
+test('page: a song that fails while it is paused keeps the music stopped until it is resumed', async (t) => {
+    const visit = await visitPage(t, join(ROOT, 'build/site'), SIZE);
+    const { page } = visit;
+    const asked = [];
+    page.on('request', (request) => {
+        const [folder, name] = request.url().split('/').slice(-2);
+        if (folder === 'music') asked.push(decodeURIComponent(name));
+    });
+    let answer;
+    const paused = new Promise((resolve) => (answer = resolve));
+    await page.route(`**/assets/music/${encodeURIComponent(ARVELLO.song)}`, async (route) => {
+        await paused;
+        await route.fulfill({ status: 503 });
+    });
+    await visit.start();
+
+    // The first song is still waiting for its file when its entry is clicked.
+    await untilText(visit, LAST_SONG_TITLE);
+    await visit.click(...FIRST_SONG);
+    answer();
+    await until('the failure', () => page.errors.some((line) => line.includes(ARVELLO.song)));
+    await page.waitForTimeout(5000);
+    // The program may ask for a file more than once: for its tags, and for its sound.
+    assert.deepEqual([...new Set(asked)], [ARVELLO.song]);
+    assert.equal(await visit.song(), null);
+
+    // Going on from the pause starts the next song.
+    await visit.click(...FIRST_SONG);
+    await untilSong(visit, SHORT_SONG);
+    assert.deepEqual([...new Set(asked)], [ARVELLO.song, SHORT_SONG]);
+    const failures = page.errors.splice(0);
+    assert.ok(failures.every((line) => line.includes(ARVELLO.song) || line.includes('503')), failures.join('\n'));
+});
