@@ -12,6 +12,7 @@ struct Options {
     std::string host = "127.0.0.1";
     std::uint16_t port = 0;
     unsigned connectionsPerAddress = 32;
+    unsigned uploadMemory = 256; ///< MiB
     bool allowSettingsSave = false;
 };
 

@@ -18,8 +18,14 @@ int main(int argc, char** argv)
     command.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     command
         .add_option("--connections-per-address", options.connectionsPerAddress,
-                    "The most connections that one client address may hold; 0 for no limit, as behind a proxy")
+                    "The most connections that one client address may hold, of which 4 may upload at once; 0 for no "
+                    "limit on either, as behind a proxy")
         ->capture_default_str();
+    command
+        .add_option("--upload-memory", options.uploadMemory,
+                    "The most mebibytes that the uploads under way may hold together; more are asked to come again")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     command.add_flag("--allow-settings-save", options.allowSettingsSave,
                      "Let the tuning panel replace the settings document");
     command.failure_message(CLI::FailureMessage::help);
@@ -31,7 +37,7 @@ int main(int argc, char** argv)
     try {
         Router router(options);
         serveHttp(
-            options.host, options.port, options.connectionsPerAddress,
+            options.host, options.port, {options.connectionsPerAddress, std::uint64_t{options.uploadMemory} << 20},
             [&](const Request& request) { return router.answer(request); },
             [](const std::string& address) { std::cout << address << std::endl; });
         return EXIT_SUCCESS;

@@ -1,21 +1,26 @@
 import concurrent.futures
 import contextlib
 import http.client
+import multiprocessing
 import os
 import queue
 import resource
 import select
 import signal
 import socket
+import statistics
+import struct
 import threading
 import time
+import zlib
 
-from harness import FACE_UPLOAD, PATIENCE, ServerTest, png
+from harness import FACE_UPLOAD, PATIENCE, ServerTest, chunk, png
 
 UPLOAD_HEADER = f"POST {FACE_UPLOAD} HTTP/1.1\r\n".encode()
 ASK = b"GET / HTTP/1.1\r\nHost: glimmora\r\n\r\n"
 GREEDY = "127.0.0.2"  # Another address of this machine, from which one client takes all it can.
-NO_SHARE = ("--connections-per-address", "0")
+NO_SHARE = ("--connections-per-address", "0")  # As behind a proxy, from whose address all clients come.
+LARGEST_UPLOAD = 4 << 20
 
 
 def until(condition, what):
@@ -68,9 +73,52 @@ def processor_time(process):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def address_space(process):
+    """The bytes of address space that the process has mapped."""
+    with open(f"/proc/{process.pid}/status") as facts:
+        return next(int(line.split()[1]) << 10 for line in facts if line.startswith("VmSize:"))
+
+
+def hold_to_a_gibibyte(process):
+    """Limits the process's address space as a small machine's memory would, unless a sanitizer has reserved more."""
+    if address_space(process) < 1 << 40:
+        hard = resource.prlimit(process.pid, resource.RLIMIT_AS)[1]
+        resource.prlimit(process.pid, resource.RLIMIT_AS, (1 << 30, hard))
+
+
+def inflating_png():
+    """A small PNG of 2048 by 2048 pixels of 64 bits, 32 MiB when inflated, refused for the byte after its end."""
+    header = struct.pack(">IIBBBBB", 2048, 2048, 16, 6, 0, 0, 0)
+    pixels = zlib.compress(bytes((1 + 2048 * 8) * 2048), 9)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b"") + b"\0"
+
+
+def upload_again_and_again(address, port, picture, replies, stop):
+    """Uploads the picture from `address` until `stop` is set, counting the replies."""
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=PATIENCE, source_address=(address, 0))
+    with contextlib.closing(connection):
+        while not stop.is_set():
+            try:
+                connection.request("POST", FACE_UPLOAD, picture)
+                connection.getresponse().read()
+            except (OSError, http.client.HTTPException):  # Over the address's share, as it may be while one closes.
+                connection.close()
+                continue
+            with replies.get_lock():
+                replies.value += 1
+
+
+def flood(address, port, picture, connections, replies, stop):
+    with concurrent.futures.ThreadPoolExecutor(connections) as pool:
+        for uploader in [pool.submit(upload_again_and_again, address, port, picture, replies, stop)
+                         for _ in range(connections)]:
+            uploader.result()
+
+
 class Robustness(ServerTest):
     def test_64_uploads_at_once_to_two_instances(self):
-        servers = [self.server, self.start()]
+        self.server = self.start(*NO_SHARE)
+        servers = [self.server, self.start(*NO_SHARE)]
         pictures = [png(128, 128) for _ in range(64)]
         together = threading.Barrier(len(pictures))
 
@@ -84,6 +132,7 @@ class Robustness(ServerTest):
             self.assertEqual(self.server.get(f"/processed/{key}.png").body, picture)
 
     def test_being_killed_loses_nothing_acknowledged_and_leaves_no_half_picture(self):
+        self.server = self.start(*NO_SHARE)
         picture = png(400, 400)
         acknowledged = queue.Queue()
 
@@ -229,6 +278,10 @@ class Robustness(ServerTest):
 
     def test_running_out_of_descriptors_is_waited_out(self):
         room = 16
+        kept = self.server.connect()
+        self.addCleanup(kept.close)
+        kept.request("GET", "/")
+        self.assertEqual(kept.getresponse().read(), b"<p>Glimmora</p>")
         hard = resource.prlimit(self.server.process.pid, resource.RLIMIT_NOFILE)[1]
         limit = self.server.open_descriptors() + room
         resource.prlimit(self.server.process.pid, resource.RLIMIT_NOFILE, (limit, hard))
@@ -239,5 +292,86 @@ class Robustness(ServerTest):
             start = processor_time(self.server.process)
             time.sleep(1)
             self.assertLess(processor_time(self.server.process) - start, 0.25, "the server keeps trying")
+            # A file that is there, but cannot be opened just now, is not missing.
+            kept.request("GET", "/")
+            busy = kept.getresponse()
+            self.assertEqual((busy.status, busy.getheader("Retry-After")), (503, "2"))
+            busy.read()
         self.assertEqual(self.server.get("/").status, 200)
         self.assertIsNone(self.server.process.poll())
+
+    def test_an_upload_flood_is_held_to_the_room_for_uploads(self):
+        """256 connections from 8 addresses announce the largest upload, and send one byte of it."""
+        flooders = [f"127.0.0.{host}" for host in range(2, 10)]
+        start = UPLOAD_HEADER + b"Content-Length: %d\r\n\r\n\0" % LARGEST_UPLOAD
+        for options, held in [
+            ((), 32),  # 4 from each address
+            ((*NO_SHARE, "--upload-memory", "81"), 20),
+            ((*NO_SHARE, "--upload-memory", "4096"), 256),  # Only as much as has come is held.
+        ]:
+            with self.subTest(options=options):
+                server = self.start(*options)
+                hold_to_a_gibibyte(server.process)
+                server.upload(png())
+                with contextlib.ExitStack() as stack:
+                    crowd = [stack.enter_context(connect_from(flooders[n % 8], server.port)) for n in range(256)]
+                    for connection in crowd:
+                        connection.sendall(start)
+                    until(lambda: len(closed(crowd)) == len(crowd) - held, f"{held} uploads are held")
+                    for connection in closed(crowd):
+                        answer = connection.recv(4096)
+                        self.assertTrue(answer.startswith(b"HTTP/1.1 503 "), answer)
+                        self.assertIn(b"\r\nRetry-After: ", answer)
+                    self.assertEqual(server.get("/").status, 200)
+                    picture = png()
+                    self.assertEqual(server.get(f"/processed/{server.upload(picture)}.png").body, picture)
+                    self.assertEqual(len(closed(crowd)), len(crowd) - held, "the held uploads wait for their bodies")
+
+    def test_running_out_of_memory_ends_only_the_uploads_that_found_none(self):
+        server = self.start(*NO_SHARE, "--upload-memory", "4096")
+        if address_space(server.process) >= 1 << 40:
+            self.skipTest("a sanitizer ends the program when memory runs out")
+        hold_to_a_gibibyte(server.process)
+        almost = UPLOAD_HEADER + b"Content-Length: %d\r\n\r\n" % LARGEST_UPLOAD + bytes(LARGEST_UPLOAD - 1)
+        with contextlib.ExitStack() as stack:
+            crowd = [stack.enter_context(connect_from(f"127.0.0.{2 + n % 8}", server.port)) for n in range(256)]
+            for connection in crowd:
+                with contextlib.suppress(OSError):  # The server may have refused it and gone.
+                    connection.sendall(almost)
+            refused = closed(crowd)
+            self.assertNotIn(len(refused), [0, len(crowd)])
+            for connection in refused:
+                self.assertEqual(connection.recv(12), b"HTTP/1.1 503")
+        self.assertEqual(server.get("/").status, 200)
+        picture = png()
+        self.assertEqual(server.get(f"/processed/{server.upload(picture)}.png").body, picture)
+
+    def test_checks_of_one_address_hold_up_no_page_and_no_other_upload(self):
+        """32 connections from one address keep uploading a picture that is slow to check and then refused."""
+        bomb = inflating_png()
+        for options, other_upload in [((), True), (NO_SHARE, False)]:
+            with self.subTest(options=options):
+                server = self.start(*options)
+                replies = multiprocessing.Value("l", 0)
+                stop = multiprocessing.Event()
+                uploader = multiprocessing.Process(target=flood, args=(GREEDY, server.port, bomb, 32, replies, stop))
+                uploader.start()
+                try:
+                    until(lambda: replies.value >= 100, "the flood is under way")
+                    times = []
+                    for _ in range(10):
+                        start = time.monotonic()
+                        self.assertEqual(server.get("/").status, 200)
+                        times.append(time.monotonic() - start)
+                    upload_times = []
+                    for picture in [png() for _ in range(3)]:
+                        start = time.monotonic()
+                        self.assertEqual(server.get(f"/processed/{server.upload(picture)}.png").body, picture)
+                        upload_times.append(time.monotonic() - start)
+                finally:
+                    stop.set()
+                    uploader.join(PATIENCE)
+                self.assertEqual(uploader.exitcode, 0)
+                self.assertLess(statistics.median(times), 0.1)
+                if other_upload:
+                    self.assertLess(statistics.median(upload_times), 0.1)

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
@@ -50,6 +51,8 @@ Response FileSender::send(const Request& request, const std::filesystem::path& p
 {
     // Length, tag and bytes all come from one open file, so they agree even while it is being replaced.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!file && (errno == EMFILE || errno == ENFILE || errno == ENOMEM))
+        return Response::busy(); // The file may well be there.
     struct stat facts = {};
     if (!file || ::fstat(file.get(), &facts) != 0 || !S_ISREG(facts.st_mode))
         return Response::notFound();

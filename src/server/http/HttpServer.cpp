@@ -1,5 +1,8 @@
 #include "server/http/HttpServer.h"
 
+#include "server/http/ArrivingBody.h"
+#include "server/http/ClientAddress.h"
+
 // Asio 1.74 uses std::exchange without including its header.
 // clang-format off
 #include <utility>
@@ -38,7 +41,11 @@ using namespace std::chrono_literals;
 
 constexpr rlim_t MAX_CONNECTIONS = 10000;
 constexpr rlim_t SPARE_DESCRIPTORS = 64; ///< For what the workers open, beside the connections' own.
-constexpr int WORKER_THREADS = 8;
+constexpr int PAGE_WORKERS = 4;
+constexpr int UPLOAD_WORKERS = 8;
+/// Requests with a body that one address may have under way, from their header to their answer. A user sends one at
+/// a time, so this serves a few behind one address, and leaves most of the upload workers to the others.
+constexpr unsigned UPLOADS_PER_ADDRESS = 4;
 constexpr std::uint32_t MAX_HEADER_BYTES = 16 << 10;
 constexpr std::uint64_t MAX_BODY_BYTES = 4 << 20;
 constexpr std::size_t PIECE_BYTES = 64 << 10;
@@ -55,14 +62,25 @@ constexpr int ACCEPT_BATCH = 256;
 
 using UnsentBytes = asio::detail::socket_option::integer<IPPROTO_TCP, TCP_NOTSENT_LOWAT>;
 
-/// What the connections share. They all run on one thread, and hand anything slow to the workers.
+const beast::error_code NO_ROOM = make_error_code(boost::system::errc::device_or_resource_busy);
+
+/// What one client address holds.
+struct Client {
+    unsigned connections = 0;
+    unsigned uploads = 0;
+};
+
+/// What the connections share. They all run on one thread, and hand anything slow to the workers: requests with a
+/// body to some, so that checking uploads never holds up the pages, and the rest to others.
 struct Shared {
     const Handler& handler;
-    const unsigned perAddress;
+    const Limits limits;
     const rlim_t maxConnections;
-    asio::thread_pool workers{WORKER_THREADS};
+    asio::thread_pool pageWorkers{PAGE_WORKERS};
+    asio::thread_pool uploadWorkers{UPLOAD_WORKERS};
     rlim_t connections = 0;
-    std::map<asio::ip::address, unsigned> byAddress;
+    std::uint64_t uploadBytes = 0;
+    std::map<asio::ip::address, Client> byAddress;
 };
 
 /// Raises the limit of open descriptors as far as allowed, and returns how many connections that leaves room for.
@@ -97,7 +115,8 @@ awaitable<Response> runHandler(const Handler& handler, const Request& request)
 Response refusal(beast::error_code fault)
 {
     Response response =
-        fault == http::error::body_limit     ? Response::text(Status::CONTENT_TOO_LARGE, "The request is too large.")
+        fault == NO_ROOM || fault == ArrivingBody::NO_MEMORY ? Response::busy()
+        : fault == http::error::body_limit   ? Response::text(Status::CONTENT_TOO_LARGE, "The request is too large.")
         : fault == http::error::header_limit ? Response::text(Status::HEADERS_TOO_LARGE, "The header is too large.")
                                              : Response::text(Status::BAD_REQUEST, "The request is malformed.");
     response.allowAnyOrigin();
@@ -120,17 +139,18 @@ std::string headerOf(const Response& response, bool keepAlive)
 /// One client. A failure to send throws, which drops the connection.
 class Connection {
 public:
-    Connection(tcp::socket socket, const asio::ip::address& address, Shared& shared)
-        : stream_(std::move(socket)), address_(address), shared_(shared)
+    Connection(tcp::socket socket, const asio::ip::address& client, Shared& shared)
+        : stream_(std::move(socket)), clientAddress_(client), shared_(shared), client_(shared.byAddress[client])
     {
         ++shared_.connections;
-        ++shared_.byAddress[address_];
+        ++client_.connections;
     }
     ~Connection()
     {
+        releaseRoom();
         --shared_.connections;
-        if (--shared_.byAddress[address_] == 0)
-            shared_.byAddress.erase(address_);
+        if (--client_.connections == 0)
+            shared_.byAddress.erase(clientAddress_);
     }
 
     static awaitable<void> run(std::unique_ptr<Connection> self)
@@ -149,14 +169,19 @@ private:
         Request request;
         const beast::error_code fault = co_await receive(request);
         keepAlive_ = keepAlive_ && !fault;
-        if (fault == http::error::end_of_stream || fault == beast::error::timeout)
+        if (fault == http::error::end_of_stream || fault == beast::error::timeout) {
+            releaseRoom();
             co_return;
+        }
 
         Response response;
         if (fault)
             response = refusal(fault);
         else
-            response = co_await asio::co_spawn(shared_.workers, runHandler(shared_.handler, request), use_awaitable);
+            response = co_await asio::co_spawn(claimed_ > 0 ? shared_.uploadWorkers : shared_.pageWorkers,
+                                               runHandler(shared_.handler, request), use_awaitable);
+        std::string().swap(request.body);
+        releaseRoom();
 
         co_await send(headerOf(response, keepAlive_));
         while (request.method != "HEAD" && response.body.size() > 0)
@@ -166,7 +191,7 @@ private:
 
     awaitable<beast::error_code> receive(Request& request)
     {
-        http::request_parser<http::string_body> parser;
+        http::request_parser<ArrivingBody> parser;
         parser.header_limit(MAX_HEADER_BYTES);
         parser.body_limit(MAX_BODY_BYTES);
         auto& message = parser.get();
@@ -191,6 +216,8 @@ private:
             request.headers.emplace(boost::to_lower_copy(std::string(field.name_string())), std::string(field.value()));
         if (!request.setTarget(std::string(message.target())))
             co_return http::error::bad_target;
+        if (!claimRoom(parser))
+            co_return NO_ROOM;
 
         if (beast::iequals(message[http::field::expect], "100-continue"))
             co_await send("HTTP/1.1 100 Continue\r\n\r\n");
@@ -202,6 +229,30 @@ private:
         }
         request.body = std::move(message.body());
         co_return fault;
+    }
+
+    /// Takes the room for the body that the header announces, unless its client or all uploads have none left for now.
+    bool claimRoom(const http::request_parser<ArrivingBody>& parser)
+    {
+        if (!parser.chunked() && parser.content_length().value_or(0) == 0)
+            return true;
+        const std::uint64_t bytes = parser.content_length().value_or(MAX_BODY_BYTES);
+        if ((shared_.limits.connectionsPerAddress > 0 && client_.uploads >= UPLOADS_PER_ADDRESS) ||
+            bytes > shared_.limits.uploadBytes - shared_.uploadBytes)
+            return false;
+        ++client_.uploads;
+        shared_.uploadBytes += bytes;
+        claimed_ = bytes;
+        return true;
+    }
+
+    void releaseRoom()
+    {
+        if (claimed_ == 0)
+            return;
+        --client_.uploads;
+        shared_.uploadBytes -= claimed_;
+        claimed_ = 0;
     }
 
     awaitable<void> send(std::string bytes)
@@ -223,8 +274,10 @@ private:
 
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_{PIECE_BYTES};
-    const asio::ip::address address_;
+    const asio::ip::address clientAddress_;
     Shared& shared_;
+    Client& client_;
+    std::uint64_t claimed_ = 0; ///< Of the room for uploads.
     bool keepAlive_ = true;
     bool answered_ = false;
 };
@@ -233,11 +286,13 @@ private:
 void admit(tcp::socket socket, Shared& shared)
 {
     beast::error_code gone;
-    const asio::ip::address address = socket.remote_endpoint(gone).address();
-    if (gone || (shared.perAddress > 0 && shared.byAddress[address] >= shared.perAddress))
+    const asio::ip::address client = clientOf(socket.remote_endpoint(gone).address());
+    const unsigned perAddress = shared.limits.connectionsPerAddress;
+    const auto held = shared.byAddress.find(client);
+    if (gone || (perAddress > 0 && held != shared.byAddress.end() && held->second.connections >= perAddress))
         return;
     const auto executor = socket.get_executor();
-    auto connection = std::make_unique<Connection>(std::move(socket), address, shared);
+    auto connection = std::make_unique<Connection>(std::move(socket), client, shared);
     asio::co_spawn(executor, Connection::run(std::move(connection)), asio::detached);
 }
 
@@ -279,10 +334,10 @@ tcp::acceptor listen(asio::io_context& context, const std::string& host, const s
 
 } // namespace
 
-void serveHttp(const std::string& host, std::uint16_t port, unsigned connectionsPerAddress, const Handler& handler,
+void serveHttp(const std::string& host, std::uint16_t port, const Limits& limits, const Handler& handler,
                const std::function<void(const std::string&)>& onListening)
 {
-    Shared shared{handler, connectionsPerAddress, raiseDescriptorLimit()};
+    Shared shared{handler, limits, raiseDescriptorLimit()};
     asio::io_context context;
     tcp::acceptor acceptor = listen(context, host, std::to_string(port));
     asio::co_spawn(context, acceptConnections(acceptor, shared), asio::detached);
@@ -293,7 +348,8 @@ void serveHttp(const std::string& host, std::uint16_t port, unsigned connections
     onListening((std::ostringstream() << "http://" << acceptor.local_endpoint() << '/').str());
     context.run();
     // The handlers that are under way finish before their requests go.
-    shared.workers.join();
+    shared.uploadWorkers.join();
+    shared.pageWorkers.join();
 }
 
 } // namespace glimmora::server

@@ -21,6 +21,7 @@ enum class Status {
     RANGE_NOT_SATISFIABLE = 416,
     HEADERS_TOO_LARGE = 431,
     INTERNAL_ERROR = 500,
+    SERVICE_UNAVAILABLE = 503,
 };
 
 /// An answer. The connection adds its length, and leaves out the body where the request was a HEAD.
@@ -36,6 +37,14 @@ struct Response {
     }
 
     static Response notFound() { return text(Status::NOT_FOUND, "There is no such file."); }
+
+    /// Word that the server lacks the room for this request just now, and when to ask again.
+    static Response busy()
+    {
+        Response response = text(Status::SERVICE_UNAVAILABLE, "The server is busy. Please try again shortly.");
+        response.headers["Retry-After"] = "2";
+        return response;
+    }
 
     /// Lets the scripts of other sites read this answer.
     void allowAnyOrigin()
