@@ -5,7 +5,7 @@
 namespace glimmora::server {
 namespace {
 
-TEST(ClientAddressTest, countsAnIpv6ClientByItsNetworkAndAnIpv4OneWhole)
+TEST(ClientAddressTest, CountsAnIpv6ClientByItsNetworkAndAnIpv4OneWhole)
 {
     struct Case {
         const char* address;
