@@ -34,7 +34,8 @@ public:
     virtual void exit() = 0;
 
     /// Does `work`, and then `done` between frames. Where the machine has a thread to spare, the work is done there
-    /// meanwhile, so that it costs no frame: it must then share nothing with the program but what it was given.
+    /// meanwhile, so that it costs no frame: it must then share nothing with the program but what it was given, and own
+    /// that, since it goes on to its end even once its handle has been dropped.
     [[nodiscard]] virtual PendingPtr workApart(std::function<void()> work, std::function<void()> done) = 0;
 };
 

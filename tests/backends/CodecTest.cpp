@@ -224,7 +224,7 @@ TYPED_TEST(CodecTest, DecodesLaterBetweenFrames)
     if constexpr (std::is_same_v<TypeParam, StbCodec>) {
         EXPECT_EQ(turns, 1);
     }
-    // The dropped decode has ended by now, and answers nothing.
+    // The dropped decode answers nothing.
     for (int turn = 0; turn < 3; ++turn)
         this->jobs.run();
     ASSERT_EQ(answers.size(), 2);

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <atomic>
+#include <future>
 
 namespace glimmora {
 namespace {
@@ -32,13 +32,21 @@ TEST_F(ScriptedPlatformTest, WorkApartAnswersAtTheNextTurnEvenAfterAFailureAndNe
 {
     System& system = machine.system();
     std::vector<std::string> answers;
-    std::atomic<bool> droppedRan = false;
     const PendingPtr good = system.workApart([] {}, [&] { answers.emplace_back("good"); });
     const PendingPtr failing =
         system.workApart([] { throw std::runtime_error("out of luck"); }, [&] { answers.emplace_back("failing"); });
-    PendingPtr dropped = system.workApart([&] { droppedRan = true; }, [&] { answers.emplace_back("dropped"); });
+    // The dropped work holds until it is let go, for some seconds at most, and owns all that it uses.
+    auto letGo = std::make_shared<std::promise<void>>();
+    auto ended = std::make_shared<std::promise<bool>>();
+    std::future<bool> wasLetGo = ended->get_future();
+    PendingPtr dropped = system.workApart(
+        [letGo = letGo->get_future().share(), ended] {
+            ended->set_value(letGo.wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+        },
+        [&] { answers.emplace_back("dropped"); });
     dropped.reset();
-    EXPECT_TRUE(droppedRan) << "dropping the work waits for it";
+    letGo->set_value();
+    EXPECT_TRUE(wasLetGo.get()) << "dropping the work waited for it";
     EXPECT_THAT(answers, testing::IsEmpty());
     step();
     EXPECT_THAT(answers, testing::ElementsAre("good", "failing"));

@@ -21,16 +21,8 @@ void append(void* file, void* data, int size)
     bytes.insert(bytes.end(), first, first + size);
 }
 
-} // namespace
-
-std::optional<Pixels> StbCodec::decode(ByteView file)
+std::optional<Pixels> decodeWhole(ByteView file)
 {
-    return isAcceptablePicture(file) ? decodeWhole(file) : std::nullopt;
-}
-
-std::optional<Pixels> StbCodec::decodeWhole(ByteView file)
-{
-
     Pixels pixels;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &pixels.width, &pixels.height, nullptr,
@@ -42,17 +34,30 @@ std::optional<Pixels> StbCodec::decodeWhole(ByteView file)
     return pixels;
 }
 
+std::optional<Pixels> decodeAcceptable(ByteView file)
+{
+    return isAcceptablePicture(file) ? decodeWhole(file) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<Pixels> StbCodec::decode(ByteView file)
+{
+    return decodeAcceptable(file);
+}
+
 PendingPtr StbCodec::decodeLater(Bytes file, Decoded answer)
 {
-    // stb only reads its settings, and keeps its failure reason for each thread: any thread may decode.
-    return schedule_([this, file = std::move(file)] { return decode(file); }, std::move(answer));
+    // stb only reads its settings, and keeps its failure reason for each thread: any thread may decode. The decode
+    // may outlive the codec, and so holds nothing of it.
+    return schedule_([file = std::move(file)] { return decodeAcceptable(file); }, std::move(answer));
 }
 
 PendingPtr StbCodec::decodeToFit(Bytes file, int maxSide, Decoded answer)
 {
     // The whole picture is held for a moment: only tests use this for pictures larger than `decode` takes.
     return schedule_(
-        [this, file = std::move(file), maxSide]() -> std::optional<Pixels> {
+        [file = std::move(file), maxSide]() -> std::optional<Pixels> {
             std::optional<Pixels> whole = fittablePictureSize(file) ? decodeWhole(file) : std::nullopt;
             if (!whole)
                 return std::nullopt;

@@ -19,8 +19,6 @@ public:
     Bytes encodeJpeg(const Pixels& pixels, int quality) override;
 
 private:
-    std::optional<Pixels> decodeWhole(ByteView file);
-
     Schedule schedule_;
 };
 

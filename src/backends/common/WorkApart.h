@@ -14,7 +14,7 @@ enum class AnswerAt {
 };
 
 /// Runs `work` on a thread of its own, and then `done` through `jobs`. An exception from the work is reported, and
-/// `done` still called. Cancelling waits for that thread to end.
+/// `done` still called. Cancelling never waits: the work goes on to its end alone, and must own all that it uses.
 [[nodiscard]] PendingPtr workApart(Jobs& jobs, AnswerAt at, std::function<void()> work, std::function<void()> done);
 
 /// Decodes a picture so.

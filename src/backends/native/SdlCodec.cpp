@@ -42,14 +42,13 @@ Bytes encode(const Pixels& pixels, Save save)
     return file;
 }
 
-} // namespace
-
-std::optional<Pixels> SdlCodec::decode(ByteView file)
+/// The work of `decode`, which a decode that has been dropped may still be doing after its codec has gone.
+std::optional<Pixels> decodeWithSdl(ByteView file, std::mutex& decoding)
 {
     if (file.size() > std::numeric_limits<int>::max() || !isAcceptablePicture(file))
         return std::nullopt;
 
-    const std::scoped_lock lock(decoding_);
+    const std::scoped_lock lock(decoding);
     Image image(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     if (image)
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -61,21 +60,29 @@ std::optional<Pixels> SdlCodec::decode(ByteView file)
     return Pixels{image->w, image->h, Bytes(first, first + image->h * image->pitch)};
 }
 
+} // namespace
+
+std::optional<Pixels> SdlCodec::decode(ByteView file)
+{
+    return decodeWithSdl(file, *decoding_);
+}
+
 PendingPtr SdlCodec::decodeLater(Bytes file, Decoded answer)
 {
     return decodeApart(
-        jobs_, AnswerAt::Finish, [this, file = std::move(file)] { return decode(file); }, std::move(answer));
+        jobs_, AnswerAt::Finish,
+        [decoding = decoding_, file = std::move(file)] { return decodeWithSdl(file, *decoding); }, std::move(answer));
 }
 
 PendingPtr SdlCodec::decodeToFit(Bytes file, int maxSide, Decoded answer)
 {
-    auto decode = [this, file = std::move(file), maxSide]() -> std::optional<Pixels> {
+    auto decode = [decoding = decoding_, file = std::move(file), maxSide]() -> std::optional<Pixels> {
         const std::optional<PictureSize> size = fittablePictureSize(file);
         if (!size)
             return std::nullopt;
         if (size->format == PictureFormat::Jpeg)
             return decodeJpegToFit(file, maxSide);
-        std::optional<Pixels> whole = this->decode(file);
+        std::optional<Pixels> whole = decodeWithSdl(file, *decoding);
         // SDL keeps its reason for a failure for each thread, and frees it only for threads of its own.
         SDL_TLSCleanup();
         return whole ? std::optional(reducedToFit(std::move(*whole), maxSide)) : std::nullopt;

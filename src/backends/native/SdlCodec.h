@@ -3,6 +3,7 @@
 #include "backends/common/Jobs.h"
 #include "platform/PictureCodec.h"
 
+#include <memory>
 #include <mutex>
 
 namespace glimmora {
@@ -22,8 +23,9 @@ public:
 
 private:
     Jobs& jobs_;
-    /// SDL2_image sets itself up for a format when it first meets one, which two threads must not do at once.
-    std::mutex decoding_;
+    /// SDL2_image sets itself up for a format when it first meets one, which two threads must not do at once. Shared
+    /// with the decodes on their way, which may outlive the codec.
+    std::shared_ptr<std::mutex> decoding_ = std::make_shared<std::mutex>();
 };
 
 } // namespace glimmora

@@ -43,9 +43,9 @@ PendingPtr ParticleFieldBuffer::sample(const SampleData& data, Sampled answer)
         settings->takeProperties(data);
         auto result = std::make_shared<std::pair<std::shared_ptr<ParticleFieldSamples>, std::string>>();
         flight->work = platform().system().workApart(
-            [file = ByteView(field.dataRaw), settings, sampler = RecordSampler(*settings), result] {
+            [file = field.bytes_, settings, sampler = RecordSampler(*settings), result] {
                 try {
-                    result->first = std::make_shared<ParticleFieldSamples>(file, settings, sampler);
+                    result->first = std::make_shared<ParticleFieldSamples>(*file, settings, sampler);
                 } catch (const std::runtime_error& error) {
                     result->second = error.what();
                 }

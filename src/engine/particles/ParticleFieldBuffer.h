@@ -23,7 +23,10 @@ public:
     /// A sampling, or none and the reason why the field could not be sampled.
     using Sampled = std::function<void(std::shared_ptr<ParticleFieldSamples>, const std::string& error)>;
 
-    explicit ParticleFieldBuffer(Bytes bytes) : dataRaw(std::move(bytes)) {}
+    explicit ParticleFieldBuffer(Bytes bytes)
+        : bytes_(std::make_shared<const Bytes>(std::move(bytes))), dataRaw(*bytes_)
+    {
+    }
     ~ParticleFieldBuffer();
 
     /// A field of one frame from two pictures of one size, or none if the depth picture is empty.
@@ -36,7 +39,12 @@ public:
     /// for settings that are on their way joins them.
     [[nodiscard]] PendingPtr sample(const SampleData& data, Sampled answer);
 
-    const Bytes dataRaw;
+private:
+    /// Shared with the samplings on their way, which may outlive the field.
+    const std::shared_ptr<const Bytes> bytes_;
+
+public:
+    const Bytes& dataRaw;
 
 private:
     struct Cached {

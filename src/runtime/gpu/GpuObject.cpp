@@ -41,7 +41,9 @@ GpuObject::~GpuObject()
 
 bool GpuObject::live() const
 {
-    return Gpu::singleton && generation_ == gpu().generation() && gpu().ready();
+    // One that was never made reads nothing of the program's, and so may go on any thread: particles sampled apart
+    // hold such ones until they are uploaded, and go there when nobody wants them any more.
+    return generation_ != 0 && Gpu::singleton && generation_ == gpu().generation() && gpu().ready();
 }
 
 void GpuObject::swap(GpuObject& other) noexcept
