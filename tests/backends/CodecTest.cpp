@@ -1,5 +1,6 @@
 #include "backends/common/StbCodec.h"
 #include "backends/common/WorkApart.h"
+#include "backends/native/JpegReduction.h"
 #include "backends/native/SdlCodec.h"
 #include "runtime/picture/PictureHeader.h"
 #include "runtime/picture/Reduction.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 namespace glimmora {
@@ -72,9 +74,11 @@ Bytes exifWith(std::uint8_t orientation)
     return exif;
 }
 
-/// A JPEG of four flat quarters, made a row at a time so that even the largest takes little memory, with an Exif
-/// orientation unless it is 0.
-Bytes quarteredJpeg(int width, int height, std::uint8_t orientation = 0)
+/// A JPEG made a row at a time, so that even the largest takes little memory. `setUp` may change the compressor's
+/// defaults; `row` gives the samples of each row, `components` to a pixel.
+Bytes compressed(int width, int height, int components, J_COLOR_SPACE space,
+                 const std::function<void(jpeg_compress_struct&)>& setUp,
+                 const std::function<const JSAMPLE*(JDIMENSION)>& row, std::uint8_t orientation = 0)
 {
     jpeg_compress_struct jpeg{};
     jpeg_error_mgr errors{};
@@ -85,25 +89,37 @@ Bytes quarteredJpeg(int width, int height, std::uint8_t orientation = 0)
     jpeg_mem_dest(&jpeg, &file, &size);
     jpeg.image_width = static_cast<JDIMENSION>(width);
     jpeg.image_height = static_cast<JDIMENSION>(height);
-    jpeg.input_components = 4;
-    jpeg.in_color_space = JCS_EXT_RGBA;
+    jpeg.input_components = components;
+    jpeg.in_color_space = space;
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, 90, TRUE);
+    setUp(jpeg);
     jpeg_start_compress(&jpeg, TRUE);
     if (orientation != 0) {
         const Bytes exif = exifWith(orientation);
         jpeg_write_marker(&jpeg, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
     }
-    const Pixels top = quartered(width, 2), bottom = quartered(width, 2, {CARD[2], CARD[3], CARD[2], CARD[3]});
     while (jpeg.next_scanline < jpeg.image_height) {
-        auto* row = const_cast<JSAMPLE*>((jpeg.next_scanline < jpeg.image_height / 2 ? top : bottom).rgba.data());
-        jpeg_write_scanlines(&jpeg, &row, 1);
+        auto* samples = const_cast<JSAMPLE*>(row(jpeg.next_scanline));
+        jpeg_write_scanlines(&jpeg, &samples, 1);
     }
     jpeg_finish_compress(&jpeg);
     jpeg_destroy_compress(&jpeg);
     Bytes bytes(file, file + size);
     std::free(file);
     return bytes;
+}
+
+/// A JPEG of four flat quarters, with an Exif orientation unless it is 0.
+Bytes quarteredJpeg(
+    int width, int height, std::uint8_t orientation = 0,
+    const std::function<void(jpeg_compress_struct&)>& setUp = [](auto&) {})
+{
+    const Pixels top = quartered(width, 2), bottom = quartered(width, 2, {CARD[2], CARD[3], CARD[2], CARD[3]});
+    return compressed(
+        width, height, 4, JCS_EXT_RGBA, setUp,
+        [&](JDIMENSION y) { return (y < static_cast<JDIMENSION>(height) / 2 ? top : bottom).rgba.data(); },
+        orientation);
 }
 
 Quarters quartersOf(const Pixels& pixels)
@@ -299,6 +315,84 @@ TEST(FitDecodeTest, RefusesHostileJpegs)
           Bytes(whole.begin(), whole.end() - 2 - static_cast<std::ptrdiff_t>(whole.size() - scan) / 2), scrambled})
         EXPECT_FALSE(test.decodedToFit(file)) << file.size();
     EXPECT_TRUE(test.decodedToFit(whole));
+}
+
+TEST(FitDecodeTest, DecodesProgressiveJpegsWithinWhatThePageMayTake)
+{
+    Decoding<SdlCodec> test;
+    // A file of several scans keeps all of its coefficients while it is read, whatever the scale. A photo's colour
+    // has half the resolution of its light, so 48 megapixels take some 140 MB; this file's header claims 1.1 GiB.
+    Bytes claim = quarteredJpeg(64, 64, 0, [](jpeg_compress_struct& jpeg) {
+        jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
+        jpeg_simple_progression(&jpeg);
+    });
+    const std::size_t frame = asText(claim).find("\xFF\xC2");
+    claim[frame + 5] = 0x30, claim[frame + 6] = 0x00, claim[frame + 7] = 0x40, claim[frame + 8] = 0x00;
+    const Bytes photo =
+        quarteredJpeg(8000, 6000, 0, [](jpeg_compress_struct& jpeg) { jpeg_simple_progression(&jpeg); });
+
+    const long before = peakMebibytes();
+    EXPECT_FALSE(test.decodedToFit(claim)) << claim.size();
+    EXPECT_LT(peakMebibytes() - before, 64) << "refused only once its coefficients had room";
+    const Pixels pixels = test.decodedToFit(photo).value();
+    EXPECT_EQ(pixels.width, 2000);
+    EXPECT_EQ(pixels.height, 1500);
+    EXPECT_EQ(quartersOf(pixels), CARD);
+}
+
+/// A grey JPEG of `scans` scans: the first of them that a file of one component can hold, each coefficient sent a bit
+/// at a time.
+Bytes scannedJpeg(int scans)
+{
+    constexpr int LOWEST = 10, COEFFICIENTS = 64;
+    std::vector<jpeg_scan_info> script;
+    for (int coefficient = 0; coefficient < COEFFICIENTS; ++coefficient) {
+        script.push_back({1, {0}, coefficient, coefficient, 0, LOWEST});
+        for (int bit = LOWEST - 1; bit >= 0; --bit)
+            script.push_back({1, {0}, coefficient, coefficient, bit + 1, bit});
+    }
+    script.resize(static_cast<std::size_t>(scans));
+    const Bytes grey(64, 128);
+    return compressed(
+        64, 64, 1, JCS_GRAYSCALE,
+        [&](jpeg_compress_struct& jpeg) {
+            jpeg.scan_info = script.data();
+            jpeg.num_scans = scans;
+        },
+        [&](JDIMENSION) { return grey.data(); });
+}
+
+TEST(FitDecodeTest, GivesUpPastABoundedNumberOfScans)
+{
+    Decoding<SdlCodec> test;
+    EXPECT_TRUE(test.decodedToFit(scannedJpeg(MAX_JPEG_SCANS)));
+    EXPECT_FALSE(test.decodedToFit(scannedJpeg(MAX_JPEG_SCANS + 1)));
+}
+
+/// Red, black, blue and yellow quarters in ink, inverted as common tools store it: the black by its own ink alone.
+Bytes inkedJpeg(J_COLOR_SPACE space)
+{
+    constexpr int SIDE = 640;
+    constexpr std::array<std::array<JSAMPLE, 4>, 4> INKS{
+        {{255, 0, 0, 255}, {255, 255, 255, 0}, {0, 0, 255, 255}, {255, 255, 0, 255}}};
+    Bytes halves;
+    for (int quarter = 0; quarter < 4; quarter += 2)
+        for (int x = 0; x < SIDE; ++x)
+            halves.insert(halves.end(), INKS[quarter + x * 2 / SIDE].begin(), INKS[quarter + x * 2 / SIDE].end());
+    return compressed(
+        SIDE, SIDE, 4, JCS_CMYK, [=](jpeg_compress_struct& jpeg) { jpeg_set_colorspace(&jpeg, space); },
+        [&](JDIMENSION y) { return &halves[y * 2 / SIDE * SIDE * 4]; });
+}
+
+TEST(FitDecodeTest, DecodesInkToLight)
+{
+    Decoding<SdlCodec> test;
+    for (const J_COLOR_SPACE space : {JCS_CMYK, JCS_YCCK})
+        for (const int maxSide : {2048, 160}) {
+            const Pixels pixels = test.decodedToFit(inkedJpeg(space), maxSide).value();
+            EXPECT_EQ(pixels.width, std::min(640, maxSide));
+            EXPECT_EQ(quartersOf(pixels), (Quarters{0xFF0000, 0x000000, 0x0000FF, 0xFFFF00})) << space << maxSide;
+        }
 }
 
 TEST(PictureHeaderTest, RefusesEnormousPictures)
