@@ -1,4 +1,5 @@
 #include "backends/common/StbCodec.h"
+#include "backends/common/WithoutExif.h"
 #include "backends/common/WorkApart.h"
 #include "backends/native/JpegReduction.h"
 #include "backends/native/SdlCodec.h"
@@ -393,6 +394,40 @@ TEST(FitDecodeTest, DecodesInkToLight)
             EXPECT_EQ(pixels.width, std::min(640, maxSide));
             EXPECT_EQ(quartersOf(pixels), (Quarters{0xFF0000, 0x000000, 0x0000FF, 0xFFFF00})) << space << maxSide;
         }
+}
+
+/// A JPEG with `between` after its JFIF segment, and then an Exif segment whose length field says `length`.
+Bytes withExifAfter(std::string_view between, std::size_t length)
+{
+    Bytes file = quarteredJpeg(64, 64);
+    const Bytes exif = exifWith(6);
+    Bytes inserted = toBytes(between);
+    inserted.insert(inserted.end(), {0xFF, 0xE1, std::uint8_t(length >> 8), std::uint8_t(length)});
+    inserted.insert(inserted.end(), exif.begin(), exif.end());
+    const auto afterJfif = file.begin() + 4 + (file[4] << 8 | file[5]);
+    file.insert(afterJfif, inserted.begin(), inserted.end());
+    return file;
+}
+
+TEST(PartsWithoutExifTest, LeaveOutExifSegmentsPastStrayBytesAndStopAtImpossibleLengths)
+{
+    Decoding<SdlCodec> test;
+    const std::size_t whole = exifWith(6).size() + 2;
+    const std::tuple<std::string_view, std::size_t, bool> cases[] = {
+        {"", whole, true}, {"\x12\x34"sv, whole, true}, {"\xFF\x00"sv, whole, true}, {"", 0, false}, {"", 1, false}};
+    for (const auto& [between, length, cut] : cases) {
+        const Bytes file = withExifAfter(between, length);
+        const std::vector<std::size_t> parts = partsWithoutExif(file, PictureFormat::Jpeg);
+        ASSERT_EQ(parts.size(), cut ? 4 : 2) << between.size() << ' ' << length;
+        EXPECT_EQ(parts.back(), file.size());
+        if (!cut)
+            continue;
+        Bytes rest(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(parts[1]));
+        rest.insert(rest.end(), file.begin() + static_cast<std::ptrdiff_t>(parts[2]), file.end());
+        EXPECT_EQ(asText(rest).find("Exif"), std::string_view::npos);
+        EXPECT_EQ(quartersOf(test.decodedToFit(rest).value()), CARD) << between.size();
+        EXPECT_EQ(quartersOf(test.decodedToFit(file).value()), CARD) << between.size();
+    }
 }
 
 TEST(PictureHeaderTest, RefusesEnormousPictures)

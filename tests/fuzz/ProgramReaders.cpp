@@ -1,3 +1,4 @@
+#include "backends/common/WithoutExif.h"
 #include "capture/photo/Exif.h"
 #include "capture/sharing/ShareUpload.h"
 #include "capture/social/SocialClient.h"
@@ -22,10 +23,19 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace glimmora {
 namespace {
+
+/// The orientation, and the parts that the page hands the browser.
+void readExif(ByteView file)
+{
+    exifOrientation(file);
+    const std::vector<std::size_t> parts = partsWithoutExif(file, PictureFormat::Jpeg);
+    demand(std::ranges::is_sorted(parts) && parts.back() == file.size(), "the parts lie in order within the file");
+}
 
 /// For a reader that refuses a broken file by throwing.
 template <class Read>
@@ -139,7 +149,7 @@ std::vector<Reader> programReaders()
 {
     return {{"particles", readParticles},
             {"records", readRecords},
-            {"exif", [](ByteView file) { exifOrientation(file); }},
+            {"exif", readExif},
             {"replies", readReplies},
             {"tags", readTags},
             {"bundles", [](ByteView file) { mayRefuse([&] { readBundle(file); }); }},

@@ -49,10 +49,15 @@ ByteView findTiff(ByteView file)
     if (!startsWith(file, JPEG_SIGNATURE))
         return {};
     const Numbers jpeg{file};
-    for (std::size_t at = JPEG_SIGNATURE.size(); jpeg.at(at, BYTE) == MARKER;) {
+    for (std::size_t at = JPEG_SIGNATURE.size(); at < file.size();) {
+        // Decoders pass over stray bytes between segments.
+        if (jpeg.at(at, BYTE) != MARKER) {
+            ++at;
+            continue;
+        }
         const std::uint32_t kind = jpeg.at(++at, BYTE);
-        if (kind == MARKER)
-            continue; // padding
+        if (kind == MARKER || kind == 0)
+            continue; // padding, or a stray mark
         const std::size_t length = jpeg.at(++at, SHORT);
         if (kind == START_OF_SCAN || length < SHORT)
             break;

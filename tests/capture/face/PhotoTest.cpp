@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string_view>
 
 namespace glimmora {
 namespace {
@@ -20,8 +21,9 @@ constexpr std::uint32_t place(std::uint32_t index)
     return 8 + 64 * index;
 }
 
-/// The head of a JPEG: a JFIF segment, padding, and an Exif segment with these directories.
-Bytes jpegWith(const std::vector<Directory>& directories, bool bigEndian = true)
+/// The head of a JPEG: a JFIF segment, `between` (padding unless said otherwise), and an Exif segment with these
+/// directories.
+Bytes jpegWith(const std::vector<Directory>& directories, bool bigEndian = true, std::string_view between = "\xFF")
 {
     Bytes tiff = toBytes(bigEndian ? "MM" : "II");
     const auto put = [&](std::uint32_t number, int size) {
@@ -45,9 +47,9 @@ Bytes jpegWith(const std::vector<Directory>& directories, bool bigEndian = true)
     }
 
     const std::size_t length = tiff.size() + 8;
-    Bytes file{
-        0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F', 0xFF, 0xFF, 0xE1, std::uint8_t(length >> 8), std::uint8_t(length),
-        'E',  'x',  'i',  'f',  0, 0};
+    Bytes file{0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F'};
+    file.insert(file.end(), between.begin(), between.end());
+    file.insert(file.end(), {0xFF, 0xE1, std::uint8_t(length >> 8), std::uint8_t(length), 'E', 'x', 'i', 'f', 0, 0});
     file.insert(file.end(), tiff.begin(), tiff.end());
     return file;
 }
@@ -72,6 +74,13 @@ TEST(Exif, TakesTheFirstDirectoryThatHasTheTag)
         directories[first].tags.pop_back();
     }
     EXPECT_EQ(exifOrientation(jpegWith(directories)), 0);
+}
+
+TEST(Exif, PassesOverStrayBytesBetweenSegmentsAsDecodersDo)
+{
+    using namespace std::string_view_literals;
+    for (const std::string_view between : {""sv, "\x12\x34"sv, "\xFF\x00"sv, "\xFF\xFF\x00"sv})
+        EXPECT_EQ(exifOrientation(jpegWith({{{{ORIENTATION, 6}}}}, true, between)), 6) << between.size();
 }
 
 TEST(Exif, SurvivesHostileBytes)
