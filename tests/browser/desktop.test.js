@@ -124,12 +124,14 @@ test('page: where sound is blocked it asks for one click, which starts the song'
         new MutationObserver(report).observe(document, { subtree: true, attributeFilter: ['hidden'] });
     });
     const said = (text) => page.waitForEvent('console', (message) => message.text() === text);
-    await Promise.all([said('blocked'), page.waitForRequest('**/assets/music/*'), page.goto(visit.url)]);
-    // Long enough for the screen to come in, for nothing in the page may be asked before the click.
-    await page.waitForTimeout(6000);
+    await Promise.all([said('blocked'), page.goto(visit.url)]);
+    // Long enough for the screen and its first song to come in, for nothing in the page may be asked before the click.
+    await page.waitForTimeout(12000);
     await saveScreen(page, 'desktop-page-sound-blocked');
 
-    await Promise.all([said('free'), visit.click(SIZE.width / 2, SIZE.height - 65)]);
+    // The song is fetched only once it may sound.
+    const song = page.waitForRequest('**/assets/music/*');
+    await Promise.all([said('free'), song, visit.click(SIZE.width / 2, SIZE.height - 65)]);
     await untilShown(visit, ARVELLO);
     assert.ok(await page.getByRole('button', { name: 'Click for sound' }).isHidden());
 });

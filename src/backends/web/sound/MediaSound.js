@@ -26,6 +26,18 @@ class MediaSound {
         element.crossOrigin = readable ? 'anonymous' : null;
         element.preload = 'auto';
         if (!this.url) return this.fail('the address is not allowed');
+        this.fetchOnceAllowed();
+    }
+
+    /**
+     * WebKit holds an element that waited, loaded, to be played: it then stands about as long again. And one that joins
+     * the graph loaded stops the graph's clock for a second as it starts, which is taken for a stall. So an element
+     * loads only once sound may start, the first song at the click that allows it, and is in the graph by then.
+     */
+    fetchOnceAllowed() {
+        const { element, graph } = this;
+        if (this.error || element.src || !graph.ready) return;
+        if (this.readable && !graph.deviceless) element.node ??= graph.context.createMediaElementSource(element);
         element.src = this.url;
         element.load();
     }
@@ -132,6 +144,7 @@ class MediaSound {
 
     load() {
         const TIMEOUT = 30000;
+        this.fetchOnceAllowed();
         const { readyState, networkState, HAVE_FUTURE_DATA, NETWORK_LOADING } = this.element;
         const hungry = readyState < HAVE_FUTURE_DATA && networkState === NETWORK_LOADING;
         if (!hungry) this.heard = performance.now();
