@@ -21,6 +21,10 @@ class SoundGraph {
         for (const type of ['mousedown', 'pointerup', 'touchend', 'click', 'keydown'])
             window.addEventListener(type, () => this.gesture(), { capture: true });
         this.context.onstatechange = () => this.report();
+        // Asked only once a song stands, the clock would not show that it had stood just before.
+        this.heldUntil = -Infinity;
+        const CLOCK_WATCH = 50;
+        setInterval(() => this.watchClock(), CLOCK_WATCH);
         this.context.resume().catch(() => {});
         if (navigator.userActivation?.hasBeenActive) this.gesture();
         this.reportSoon();
@@ -50,12 +54,30 @@ class SoundGraph {
         return this.running || this.deviceless;
     }
 
-    /** It is running, but its clock has stood still for a while, as when the output is being changed. */
+    /**
+     * It is running, but its clock stands still, as when the output is being changed, or stood a while ago: the media
+     * elements that it plays may then stand for about as long again, as WebKit's first one does while it catches up.
+     */
     get held() {
-        const HELD_AFTER = 100;
+        return this.watchClock() || (this.running && performance.now() < this.heldUntil);
+    }
+
+    /** Notes when the running clock last moved, and says whether it has stood still for a while since. */
+    watchClock() {
+        // Measured in WebKit: an element stands up to twice as long as the clock stood, from half a second after.
+        const HELD_AFTER = 100, HOLDS_FOR = 4, LONGEST_HOLD = 5000;
         const time = this.context.currentTime;
-        if (time !== this.lastMove?.time) this.lastMove = { time, seen: performance.now() };
-        return this.running && performance.now() - this.lastMove.seen > HELD_AFTER;
+        const now = performance.now();
+        if (!this.running) {
+            this.lastMove = null;
+            return false;
+        }
+        if (time !== this.lastMove?.time) {
+            const stood = this.lastMove ? now - this.lastMove.seen : 0;
+            if (stood > HELD_AFTER) this.heldUntil = now + Math.min(HOLDS_FOR * stood, LONGEST_HOLD);
+            this.lastMove = { time, seen: now };
+        }
+        return now - this.lastMove.seen > HELD_AFTER;
     }
 
     /** Running, or about to because of the click that is being answered. */
