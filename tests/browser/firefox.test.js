@@ -2,15 +2,13 @@
 // without any.
 
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import puppeteer from 'puppeteer-core';
 import { PLACES, PORTRAIT, alignEyes, clickWhenReady, untilOwnFace } from './desktop.js';
 import {
-    atEnd, pixelStatistics, saveScreen, startDisplay, startServer, temporaryFolder, until,
+    atEnd, pixelStatistics, saveScreen, startDisplay, startServer, startSoundServer, temporaryFolder, until,
 } from './support.js';
 import { blue, red, untilFace, watchSongs, yellow } from './visit.js';
 
@@ -25,20 +23,6 @@ const PREFERENCES = {
 };
 const TESSMAR_BUTTON = [88, 92];
 const UNHEARD = 'This browser cannot put out sound, so the songs play unheard.';
-
-/** A sound server whose only output is a null sink. Resolves to what a client needs in its environment. */
-async function startSoundServer(t) {
-    const folder = temporaryFolder(t);
-    const args = ['-n', '--daemonize=no', '--exit-idle-time=-1', '--load=module-null-sink',
-        '--load=module-native-protocol-unix auth-anonymous=1'];
-    const env = { ...process.env, XDG_RUNTIME_DIR: folder, HOME: folder };
-    const server = spawn('pulseaudio', args, { env, stdio: 'ignore' });
-    atEnd(t, () => server.kill());
-    const socket = join(folder, 'pulse', 'native');
-    await until('the sound server', () => existsSync(socket) || server.exitCode !== null);
-    assert.equal(server.exitCode, null, 'pulseaudio ended');
-    return { PULSE_SERVER: `unix:${socket}` };
-}
 
 /**
  * The site's desktop page in a Firefox of its own, on an X server of its own, with `env` added to its environment.

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -74,6 +74,20 @@ export async function startProcess(t, command, args) {
 export async function startDisplay(t, { width, height }, flags = []) {
     const screen = ['-screen', '0', `${width}x${height}x24`, ...flags];
     return `:${await startProcess(t, 'Xvfb', ['-displayfd', '1', '-noreset', '-nolisten', 'tcp', ...screen])}`;
+}
+
+/** A sound server whose only output is a null sink. Resolves to what a client needs in its environment. */
+export async function startSoundServer(t) {
+    const folder = temporaryFolder(t);
+    const args = ['-n', '--daemonize=no', '--exit-idle-time=-1', '--load=module-null-sink',
+        '--load=module-native-protocol-unix auth-anonymous=1'];
+    const env = { ...process.env, XDG_RUNTIME_DIR: folder, HOME: folder };
+    const server = spawn('pulseaudio', args, { env, stdio: 'ignore' });
+    atEnd(t, () => server.kill());
+    const socket = join(folder, 'pulse', 'native');
+    await until('the sound server', () => existsSync(socket) || server.exitCode !== null);
+    assert.equal(server.exitCode, null, 'pulseaudio ended');
+    return { PULSE_SERVER: `unix:${socket}` };
 }
 
 /** Starts glimmora-server on a free port with an empty data folder. `url` ends in a slash. */
