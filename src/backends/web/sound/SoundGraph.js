@@ -64,8 +64,9 @@ class SoundGraph {
 
     /** Notes when the running clock last moved, and says whether it has stood still for a while since. */
     watchClock() {
-        // Measured in WebKit: an element stands up to twice as long as the clock stood, from half a second after.
-        const HELD_AFTER = 100, HOLDS_FOR = 4, LONGEST_HOLD = 5000;
+        // Measured in WebKit: the first element stands from about half a second after the clock moves again, and goes on
+        // within two seconds of that, and within three and a half times as long as the clock stood.
+        const HELD_AFTER = 100, HOLDS_FOR = 4, SHORTEST_HOLD = 2500, LONGEST_HOLD = 5000;
         const time = this.context.currentTime;
         const now = performance.now();
         if (!this.running) {
@@ -74,7 +75,8 @@ class SoundGraph {
         }
         if (time !== this.lastMove?.time) {
             const stood = this.lastMove ? now - this.lastMove.seen : 0;
-            if (stood > HELD_AFTER) this.heldUntil = now + Math.min(HOLDS_FOR * stood, LONGEST_HOLD);
+            const hold = Math.min(Math.max(HOLDS_FOR * stood, SHORTEST_HOLD), LONGEST_HOLD);
+            if (stood > HELD_AFTER) this.heldUntil = now + hold;
             this.lastMove = { time, seen: now };
         }
         return now - this.lastMove.seen > HELD_AFTER;
