@@ -36,6 +36,41 @@ async function freePort() {
     return port;
 }
 
+/** Runs in the page: notes its errors and warnings, which classic WebDriver cannot read. */
+function watchErrors() {
+    window.errorsSeen = [];
+    for (const kind of ['error', 'warn']) {
+        const original = console[kind];
+        console[kind] = (...words) => {
+            window.errorsSeen.push(words.join(' '));
+            original.apply(console, words);
+        };
+    }
+    const note = (what, stack) => window.errorsSeen.push(stack ? `${what} ${stack}` : what);
+    window.addEventListener('error', ({ message, error }) => note(message, error?.stack));
+    window.addEventListener('unhandledrejection', ({ reason }) => note(String(reason), reason?.stack));
+}
+
+/** Runs in the page: what it shows of itself, should the test fail. */
+async function pageState() {
+    let frames = 0;
+    let counting = true;
+    const count = () => {
+        frames += 1;
+        if (counting) requestAnimationFrame(count);
+    };
+    requestAnimationFrame(count);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    counting = false;
+    return {
+        visibility: document.visibilityState, focused: document.hasFocus(),
+        activated: navigator.userActivation?.hasBeenActive, viewport: [innerWidth, innerHeight],
+        framesInASecond: frames, loading: document.getElementById('loading')?.hidden === false,
+        song: window.soundingSong?.(), errors: window.errorsSeen,
+        fetched: performance.getEntriesByType('resource').map(({ name }) => name),
+    };
+}
+
 /**
  * A MiniBrowser of its own, with `env` added to its environment, as a page of support.js's kind: `screenshot`,
  * `evaluate` of a function with one argument, and besides `goto`, `click`, `setSize` and `sound` (the prompt's box).
@@ -82,8 +117,9 @@ async function openWebKit(t, env) {
         async goto(url) {
             await session('POST', '/url', { url });
             await until('the program', () => evaluate(() => Boolean(window.visualiser)));
-            // The program plays no song before a click, so this comes in time.
+            // The program plays no song before a click, so this comes in time. Errors are seen from here on.
             await evaluate(watchSongs);
+            await evaluate(watchErrors);
         },
         click: (x, y) => session('POST', '/actions', {
             actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: pointer(x, y) }],
@@ -91,7 +127,11 @@ async function openWebKit(t, env) {
         /** The window's bars take some of its height, so it is sized twice. */
         async setSize({ width, height }) {
             await session('POST', '/window/rect', { width, height });
-            const inner = await evaluate(() => [innerWidth, innerHeight]);
+            // A busy WebKit may answer before the page has its new size.
+            const inner = await until('the new size', async () => {
+                const [innerW, innerH] = await evaluate(() => [innerWidth, innerHeight]);
+                return innerW === width && innerH <= height && [innerW, innerH];
+            });
             await session('POST', '/window/rect', { width: 2 * width - inner[0], height: 2 * height - inner[1] });
         },
         sound: () => evaluate(() => {
@@ -104,9 +144,7 @@ async function openWebKit(t, env) {
 const colour = (page) => ({ colour: async (clip) => (await pixelStatistics(page, clip)).mean });
 const song = (page) => page.evaluate(() => window.soundingSong());
 
-test('webkit: the intro, the first song at the click, a lifestyle, and the phone to its player chooser', async (t) => {
-    const [{ url }, display, sound] = await Promise.all([startServer(t), startDisplay(t, SCREEN), startSoundServer(t)]);
-    const page = await openWebKit(t, { DISPLAY: display, ...sound });
+async function visit(page, url) {
     await page.setSize(DESKTOP);
     await page.goto(url);
 
@@ -144,4 +182,44 @@ test('webkit: the intro, the first song at the click, a lifestyle, and the phone
     await page.goto(`${url}mobile.html`);
     await until('the player chooser', async () => CHOOSER.is((await pixelStatistics(page, CHOOSER.clip)).mean));
     await saveScreen(page, 'mobile-webkit-chooser');
+}
+
+/** A scope for `atEnd`, like a test's, that ends when `end` is called. */
+function scope() {
+    let ending = async () => {};
+    return { after: (steps) => (ending = steps), end: () => ending() };
+}
+
+/** Visits the pages in a WebKit of its own, and should that fail, prints what the page showed. */
+async function visitInWebKit(t, tried) {
+    const [{ url }, display, sound] = await Promise.all([startServer(t), startDisplay(t, SCREEN), startSoundServer(t)]);
+    const page = await openWebKit(t, { DISPLAY: display, ...sound });
+    await visit(page, url).catch(async (error) => {
+        const state = await page.evaluate(pageState).catch((failure) => failure.message);
+        console.log('The page as it stood:', JSON.stringify(state));
+        await saveScreen(page, `webkit-failed-${tried}`).catch(() => {});
+        throw error;
+    });
+}
+
+/**
+ * WebKitGTK has now and then, the more often the busier the machine, stopped the program as it started: with a trap
+ * for memory out of bounds as it parsed one of its files (the same files every time, which never fail so elsewhere),
+ * or with a start that stood still. It has also ended a page. So a visit that fails is made once more, in a new
+ * browser, and the test fails if that fails too.
+ */
+const TRIES = 2;
+
+test('webkit: the intro, the first song at the click, a lifestyle, and the phone to its player chooser', async () => {
+    for (let tried = 1; ; tried += 1) {
+        const attempt = scope();
+        try {
+            return await visitInWebKit(attempt, tried);
+        } catch (error) {
+            if (tried === TRIES) throw error;
+            console.log(`The visit failed (${error.message}), so it is made once more.`);
+        } finally {
+            await attempt.end();
+        }
+    }
 });
